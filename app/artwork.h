@@ -1,0 +1,12 @@
+#pragma once
+// The program's own pictures, drawn in code so they are sharp at every size
+// and cost nothing until shown.
+
+#include <QIcon>
+#include <QPixmap>
+
+// Window and tray icon, offered at 16, 32 and 48 pixels and larger for
+// high-density screens.
+QIcon AppIcon();
+// Paints the icon at size x size device pixels.
+QPixmap AppIconPixmap(int size);

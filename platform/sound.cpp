@@ -1,0 +1,10 @@
+#include "sound.h"
+
+namespace platform
+{
+
+// Placeholder until the audio output lands.
+void RealPlaySoundLooping(const QString&) {}
+void RealStopSound() {}
+
+} // namespace platform

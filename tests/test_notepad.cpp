@@ -1,0 +1,89 @@
+// The notepad through a close and the next start, byte for byte.
+
+#include "app/tform1.h"
+#include "fakeplatform.h"
+#include "filesizelimit.h"
+#include "storage/datafiles.h"
+
+#include <QPlainTextEdit>
+#include <QtTest>
+
+class TestNotepad : public QObject
+{
+    Q_OBJECT
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void readsFilesWrittenWithPlainLineEnds();
+    void failedSaveKeepsOldFileAndSaysSo();
+};
+
+void TestNotepad::roundTrip_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("disk");
+    QTest::addColumn<QString>("restored");
+    QTest::newRow("two lines, no final end")
+        << "buy paper\nexam friday" << QByteArray("buy paper\r\r\nexam friday")
+        << "buy paper\nexam friday";
+    QTest::newRow("blank lines inside")
+        << "a\n\n\nb" << QByteArray("a\r\r\n\r\r\n\r\r\nb") << "a\n\n\nb";
+    QTest::newRow("empty notepad") << "" << QByteArray() << "";
+    QTest::newRow("final line end adds no blank line") << "last\n"
+                                                       << QByteArray("last\r\r\n") << "last";
+    QTest::newRow("non-ASCII text")
+        << "Dvořák – 練習 🎵" << QString("Dvořák – 練習 🎵").toUtf8() << "Dvořák – 練習 🎵";
+}
+
+void TestNotepad::roundTrip()
+{
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, disk);
+    QFETCH(QString, restored);
+
+    FakePlatform fake;
+    fake.seedEmptyDataFiles();
+    {
+        TForm1 form;
+        form.Note->setPlainText(typed);
+        form.close();
+    }
+    QCOMPARE(fake.read("notes.txt"), disk);
+
+    TForm1 again;
+    QCOMPARE(again.Note->toPlainText(), restored);
+    QVERIFY(fake.boxes.isEmpty());
+}
+
+void TestNotepad::readsFilesWrittenWithPlainLineEnds()
+{
+    FakePlatform fake;
+    fake.seedEmptyDataFiles();
+    fake.write("notes.txt", "one\r\ntwo\nthree\x1aignored");
+    TForm1 form;
+    QCOMPARE(form.Note->toPlainText(), QString("one\ntwo\nthree"));
+}
+
+void TestNotepad::failedSaveKeepsOldFileAndSaysSo()
+{
+#ifdef Q_OS_UNIX
+    FakePlatform fake;
+    fake.seedEmptyDataFiles();
+    fake.write("notes.txt", "yesterday");
+    TForm1 form;
+    form.Note->setPlainText(QString(200000, 'x'));
+    {
+        FileSizeLimit limit(65536);
+        form.SaveNotes();
+    }
+    QCOMPARE(fake.boxes.size(), 1);
+    QCOMPARE(fake.boxes[0].caption, QString("Saving Error"));
+    QCOMPARE(fake.boxes[0].text, storage::SaveFailureMessage);
+    QCOMPARE(fake.read("notes.txt"), QByteArray("yesterday"));
+#else
+    QSKIP("file-size limits are a POSIX facility");
+#endif
+}
+
+QTEST_MAIN(TestNotepad)
+#include "test_notepad.moc"
