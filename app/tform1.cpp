@@ -1,6 +1,7 @@
 #include "tform1.h"
 
 #include "artwork.h"
+#include "tabstrip.h"
 #include "platform/opendialog.h"
 #include "platform/platform.h"
 #include "storage/datafiles.h"
@@ -83,7 +84,7 @@ void TForm1::buildFrame()
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    TabControl1 = new QTabWidget(this);
+    TabControl1 = new TabStrip(this);
     TabControl1->setObjectName(QStringLiteral("TabControl1"));
     TabControl1->setGeometry(0, 0, 553, 265);
     for (const TabPage& tab : Tabs)

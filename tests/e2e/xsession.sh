@@ -1,0 +1,72 @@
+# Sourced by the real-window tests: a private X server with a window manager,
+# the program copied into its own directory, and helpers to wait for windows.
+# Exits 77 (skipped) where no X server can be had.
+
+set -euo pipefail
+
+for tool in Xvfb openbox wmctrl xdotool; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool not installed"; exit 77; }
+done
+
+WORK=$(mktemp -d)
+XPIDS=()
+cleanup() {
+  for pid in "${XPIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+start_x() {
+  local fdfile="$WORK/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fdfile" 2>/dev/null &
+  XPIDS+=($!)
+  for _ in $(seq 100); do [ -s "$fdfile" ] && break; sleep 0.05; done
+  export DISPLAY=":$(head -n1 "$fdfile")"
+  unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+  openbox >/dev/null 2>&1 &
+  XPIDS+=($!)
+  for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.05; done
+}
+
+# install_program DIR: the executable and what the build puts beside it.
+install_program() {
+  mkdir -p "$1"
+  cp "$TAVELIN_BIN" "$1/tavelin"
+  local wav
+  wav="$(dirname "$TAVELIN_BIN")/alarm.wav"
+  [ -f "$wav" ] && cp "$wav" "$1/"
+  return 0
+}
+
+seed_data_files() {
+  local dir=$1 name
+  for name in student_info.dat notes.txt hw.dat alarm.dat alarmfile.dat; do
+    [ -e "$dir/$name" ] || : >"$dir/$name"
+  done
+}
+
+# wait_window TITLE_REGEX: prints the id of the first mapped window whose
+# title matches.
+wait_window() {
+  local id
+  for _ in $(seq 200); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.05
+  done
+  echo "no window matching $1" >&2
+  return 1
+}
+
+# wait_exit PID SECONDS: the program's exit code, or fails on a time-out.
+wait_exit() {
+  local pid=$1 limit=$2
+  for _ in $(seq $((limit * 20))); do
+    kill -0 "$pid" 2>/dev/null || { wait "$pid"; return $?; }
+    sleep 0.05
+  done
+  echo "program did not exit within ${limit}s" >&2
+  kill -9 "$pid" 2>/dev/null || true
+  return 124
+}
