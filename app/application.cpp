@@ -2,6 +2,7 @@
 
 #include "platform/fonts.h"
 #include "platform/platform.h"
+#include "platform/termination.h"
 #include "tform1.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
@@ -28,6 +29,13 @@ int RunTavelin(TApplication& app)
     try {
         platform::RegisterDesignFont();
         TForm1 Form1;
+        // Every orderly end of the run saves, not only a window close: a
+        // logout or shutdown with the window hidden in the tray must not cost
+        // the day's notes.
+        QObject::connect(&app, &QCoreApplication::aboutToQuit, &Form1, &TForm1::FormClose);
+        QObject::connect(&app, &QGuiApplication::commitDataRequest, &Form1,
+                         &TForm1::SaveForSessionEnd);
+        platform::OnTerminationRequest([] { QCoreApplication::quit(); });
         Form1.show();
         app.exec();
     } catch (const platform::Error& error) {

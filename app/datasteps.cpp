@@ -3,12 +3,24 @@
 #include "platform/platform.h"
 #include "storage/datafiles.h"
 
+namespace
+{
+template <typename Content> Content ReportLoad(Content content)
+{
+    if (!content)
+        platform::ErrorBox(storage::FailureCaption, storage::LoadFailureMessage);
+    return content;
+}
+} // namespace
+
 std::optional<QStringList> LoadDataLines(const QString& fileName)
 {
-    std::optional<QStringList> lines = storage::ReadTextLines(storage::DataFilePath(fileName));
-    if (!lines)
-        platform::ErrorBox(storage::FailureCaption, storage::LoadFailureMessage);
-    return lines;
+    return ReportLoad(storage::ReadTextLines(storage::DataFilePath(fileName)));
+}
+
+std::optional<QString> LoadDataText(const QString& fileName)
+{
+    return ReportLoad(storage::ReadTextJoined(storage::DataFilePath(fileName)));
 }
 
 namespace

@@ -10,6 +10,8 @@
 // The lines of ProgramDirectory + fileName, or nothing after showing the
 // load-failure box.
 std::optional<QStringList> LoadDataLines(const QString& fileName);
+// The same lines joined by line feeds.
+std::optional<QString> LoadDataText(const QString& fileName);
 
 // Writes text (line feeds become CR LF) to ProgramDirectory + fileName;
 // shows the save-failure box and returns false when that fails, leaving the

@@ -3,12 +3,14 @@
 #include <QProxyStyle>
 #include <QTabBar>
 
-namespace {
+namespace
+{
 // Narrows the space the style puts around each tab's text to what the row
 // leaves beyond the texts (never more than the style's own), so a wider
 // fallback font still keeps one row. The style uses the same figure to size a
 // tab and to place its text, so nothing is clipped.
-class CompactTabStyle : public QProxyStyle {
+class CompactTabStyle : public QProxyStyle
+{
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override

@@ -5,7 +5,8 @@
 
 #include <QTabWidget>
 
-class TabStrip : public QTabWidget {
+class TabStrip : public QTabWidget
+{
 public:
     explicit TabStrip(QWidget* parent = nullptr);
 };

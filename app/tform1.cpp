@@ -1,10 +1,10 @@
 #include "tform1.h"
 
 #include "artwork.h"
-#include "tabstrip.h"
 #include "platform/opendialog.h"
 #include "platform/platform.h"
 #include "storage/datafiles.h"
+#include "tabstrip.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -143,11 +143,21 @@ void TForm1::SaveAll()
 
 void TForm1::FormClose()
 {
-    // Every way out ends here; the files are written once per run.
-    if (saved)
+    if (closed)
         return;
-    saved = true;
+    SaveForSessionEnd();
+    closed = true;
+}
+
+void TForm1::SaveForSessionEnd()
+{
+    // A termination request can arrive while a save-failure box of this save
+    // runs its own event loop; that one must not start a second save.
+    if (saving)
+        return;
+    saving = true;
     SaveAll();
+    saving = false;
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

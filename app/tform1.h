@@ -41,7 +41,10 @@ public:
     QSystemTrayIcon* TrayIcon1 = nullptr;
 
     void FormCreate();
+    // Saves once at the end of the run, whichever way it ends.
     void FormClose();
+    // Saves without ending the run: the session may still be cancelled.
+    void SaveForSessionEnd();
     void TabControl1Change();
     void LoadAll();
     void SaveAll();
@@ -87,5 +90,6 @@ private:
     void buildAboutPage();
     QFrame* buildPanel(const char* name);
 
-    bool saved = false;
+    bool saving = false;
+    bool closed = false;
 };

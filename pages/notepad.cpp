@@ -5,6 +5,7 @@
 
 #include <QFrame>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 namespace
 {
@@ -33,14 +34,13 @@ void TForm1::SaveNotes()
 
 void TForm1::LoadNotes()
 {
-    const std::optional<QStringList> lines = LoadDataLines(NotesFile);
-    if (!lines || lines->isEmpty())
+    const std::optional<QString> text = LoadDataText(NotesFile);
+    if (!text || text->isEmpty())
         return;
-    // One setPlainText instead of a line-by-line append: the same text, and
-    // it keeps a notepad of many megabytes quick to load.
-    QString text = Note->toPlainText();
-    if (!text.isEmpty())
-        text += QLatin1Char('\n');
-    text += lines->join(QLatin1Char('\n'));
-    Note->setPlainText(text);
+    // The file's lines appended to what the notepad holds (nothing at start)
+    // in one go: a notepad of many megabytes stays quick to load.
+    if (Note->document()->isEmpty())
+        Note->setPlainText(*text);
+    else
+        Note->setPlainText(Note->toPlainText() + QLatin1Char('\n') + *text);
 }

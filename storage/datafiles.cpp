@@ -75,16 +75,46 @@ QList<QByteArray> LinesFromDiskBytes(const QByteArray& bytes)
     return lines;
 }
 
-std::optional<QStringList> ReadTextLines(const QString& path)
+QByteArray JoinedFromDiskBytes(QByteArray bytes)
+{
+    const qsizetype end = bytes.indexOf('\x1a');
+    if (end >= 0)
+        bytes.truncate(end);
+    bytes.replace('\r', QByteArray());
+    if (bytes.endsWith('\n'))
+        bytes.chop(1);
+    return bytes;
+}
+
+namespace
+{
+std::optional<QByteArray> ReadAll(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
+    return bytes;
+}
+} // namespace
+
+std::optional<QString> ReadTextJoined(const QString& path)
+{
+    std::optional<QByteArray> bytes = ReadAll(path);
+    if (!bytes)
+        return std::nullopt;
+    return QString::fromLocal8Bit(JoinedFromDiskBytes(std::move(*bytes)));
+}
+
+std::optional<QStringList> ReadTextLines(const QString& path)
+{
+    const std::optional<QByteArray> bytes = ReadAll(path);
+    if (!bytes)
+        return std::nullopt;
     QStringList lines;
-    const QList<QByteArray> raw = LinesFromDiskBytes(bytes);
+    const QList<QByteArray> raw = LinesFromDiskBytes(*bytes);
     lines.reserve(raw.size());
     for (const QByteArray& line : raw)
         lines.append(QString::fromLocal8Bit(line));

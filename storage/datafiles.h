@@ -35,6 +35,10 @@ QList<QByteArray> LinesFromDiskBytes(const QByteArray& bytes);
 
 // Reads a data file's lines; nothing when the file cannot be opened or read.
 std::optional<QStringList> ReadTextLines(const QString& path);
+// The same lines joined by line feeds, without splitting them: the cheap way
+// to take in a large text whole.
+std::optional<QString> ReadTextJoined(const QString& path);
+QByteArray JoinedFromDiskBytes(QByteArray bytes);
 // Replaces the file with the text (atomically: on any failure the previous
 // file is left as it was). Returns false on failure.
 bool WriteTextFile(const QString& path, const QString& text);

@@ -72,6 +72,7 @@ void TestTextFiles::reading()
     QFETCH(QByteArray, disk);
     QFETCH(ByteLines, lines);
     QCOMPARE(storage::LinesFromDiskBytes(disk), lines);
+    QCOMPARE(storage::JoinedFromDiskBytes(disk), lines.join('\n'));
 
     QTemporaryDir dir;
     QFile f(dir.filePath("f.txt"));
