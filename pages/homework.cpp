@@ -87,6 +87,10 @@ void TForm1::buildHomeworkPage()
     ValueListEditor1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     ValueListEditor1->horizontalHeader()->setStretchLastSection(false);
     ValueListEditor1->verticalHeader()->hide();
+    // Rows as compact as a text line, so the list shows several at once.
+    ValueListEditor1->verticalHeader()->setMinimumSectionSize(1);
+    ValueListEditor1->verticalHeader()->setDefaultSectionSize(
+        ValueListEditor1->fontMetrics().height() + 4);
     ValueListEditor1->setFrameStyle(QFrame::Box | QFrame::Plain);
     ValueListEditor1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ValueListEditor1->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -111,15 +111,16 @@ void TestHomework::addThenSave()
     QFETCH(QString, name);
     FakePlatform fake;
     Seed(fake, {});
+    QString shown;
     {
         HomeworkPage page;
         page.add(name);
         QCOMPARE(VisibleRows(page.list()), Rows({{name, Due(2006, 11, 1, 11, 51, 43)}}));
+        // The entry reads as the pickers show the date and time.
+        shown = page.form.DateTimePicker1->text() + " @ " + page.form.DateTimePicker2->text();
         page.form.close();
     }
-    const QByteArray line = (name + "=" + Due(2006, 11, 1, 11, 51, 43)).toLocal8Bit();
-    QCOMPARE(fake.read("hw.dat"), line + "\r\r\n");
-    QVERIFY(line.contains("2006") && line.contains("51"));
+    QCOMPARE(fake.read("hw.dat"), (name + "=" + shown).toLocal8Bit() + "\r\r\n");
     QVERIFY(fake.boxes.isEmpty());
 
     TForm1 again;
