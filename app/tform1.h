@@ -6,12 +6,17 @@
 
 #include <QWidget>
 
+class QDateEdit;
 class QFrame;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QSystemTrayIcon;
 class QTabWidget;
+class QTableWidget;
+class QTimeEdit;
 class QTimer;
 
 namespace platform
@@ -59,6 +64,16 @@ public:
     void SaveNotes();
 
     // pages/homework.cpp: Home Work Reminder page.
+    QTableWidget* ValueListEditor1 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QDateEdit* DateTimePicker1 = nullptr;
+    QTimeEdit* DateTimePicker2 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QPushButton* Button4 = nullptr;
+    void Button4Click();
+    void ValueListEditor1KeyDown(int key);
     void LoadHomework();
     void SaveHomework();
 

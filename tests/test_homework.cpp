@@ -1,0 +1,289 @@
+// The homework list as the user meets it: adding, deleting with the Delete
+// key, and "hw.dat" through a close and the next start, byte for byte.
+
+#include "app/tform1.h"
+#include "fakeplatform.h"
+#include "platform/regional.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimeEdit>
+#include <QtTest>
+
+using Rows = QList<QPair<QString, QString>>;
+
+class TestHomework : public QObject
+{
+    Q_OBJECT
+private slots:
+    void pageAsShown();
+    void addThenSave_data();
+    void addThenSave();
+    void loadFile_data();
+    void loadFile();
+    void addToSelectedRow_data();
+    void addToSelectedRow();
+    void deleteKey_data();
+    void deleteKey();
+    void manyRowsSurviveRestarts();
+};
+
+namespace
+{
+// The list as the user reads it, name and Date & Time per row.
+Rows VisibleRows(const QTableWidget* table)
+{
+    Rows rows;
+    for (int r = 0; r < table->rowCount(); ++r)
+        rows.append({table->item(r, 0)->text(), table->item(r, 1)->text()});
+    return rows;
+}
+
+QString Due(int year, int month, int day, int h, int m, int s)
+{
+    return platform::DateText(QDate(year, month, day)) + " @ " + platform::TimeText(QTime(h, m, s));
+}
+
+// A window opened on the Home Work Reminder page, data files in place.
+struct HomeworkPage {
+    TForm1 form;
+    HomeworkPage()
+    {
+        form.show();
+        form.TabControl1->setCurrentIndex(3);
+    }
+    QTableWidget* list() { return form.ValueListEditor1; }
+    void add(const QString& name)
+    {
+        form.Edit1->setText(name);
+        QTest::mouseClick(form.Button4, Qt::LeftButton);
+    }
+};
+
+void Seed(const FakePlatform& fake, const QByteArray& homework)
+{
+    fake.seedEmptyDataFiles();
+    fake.write("hw.dat", homework);
+}
+} // namespace
+
+void TestHomework::pageAsShown()
+{
+    FakePlatform fake;
+    Seed(fake, {});
+    HomeworkPage page;
+    QTableWidget* list = page.list();
+    QVERIFY(list->isVisible());
+    QCOMPARE(list->horizontalHeaderItem(0)->text(), QString("Name"));
+    QCOMPARE(list->horizontalHeaderItem(1)->text(), QString("Date & Time"));
+    QCOMPARE(page.form.findChild<QLabel*>("Label7")->text(), QString("Select Date & Time"));
+    QCOMPARE(page.form.findChild<QLabel*>("Label8")->text(), QString("Name of the H.Work"));
+    QCOMPARE(page.form.findChild<QLineEdit*>("Edit1")->text(), QString("Math Ex"));
+    QCOMPARE(page.form.findChild<QDateEdit*>("DateTimePicker1")->date(), QDate(2006, 11, 1));
+    QCOMPARE(page.form.findChild<QTimeEdit*>("DateTimePicker2")->text(),
+             platform::TimeText(QTime(11, 51, 43)));
+    auto* add = page.form.findChild<QPushButton*>("Button4");
+    QCOMPARE(add->text(), QString("ADD"));
+    QVERIFY(add->font().bold() && add->font().underline());
+    QCOMPARE(add->palette().color(QPalette::ButtonText), QColor(0, 128, 0));
+
+    // Cells are never edited in place, however the user tries.
+    page.add("Math Ex");
+    const QRect cell = list->visualItemRect(list->item(0, 0));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::keyClick(list, Qt::Key_F2);
+    QVERIFY(!list->findChild<QLineEdit*>());
+}
+
+void TestHomework::addThenSave_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("default entry") << "Math Ex";
+    QTest::newRow("empty name") << "";
+    QTest::newRow("name with =") << "a=b";
+}
+
+void TestHomework::addThenSave()
+{
+    QFETCH(QString, name);
+    FakePlatform fake;
+    Seed(fake, {});
+    QString shown;
+    {
+        HomeworkPage page;
+        page.add(name);
+        QCOMPARE(VisibleRows(page.list()), Rows({{name, Due(2006, 11, 1, 11, 51, 43)}}));
+        // The entry reads as the pickers show the date and time.
+        shown = page.form.DateTimePicker1->text() + " @ " + page.form.DateTimePicker2->text();
+        page.form.close();
+    }
+    QCOMPARE(fake.read("hw.dat"), (name + "=" + shown).toLocal8Bit() + "\r\r\n");
+    QVERIFY(fake.boxes.isEmpty());
+
+    TForm1 again;
+    QCOMPARE(VisibleRows(again.ValueListEditor1), Rows({{name, Due(2006, 11, 1, 11, 51, 43)}}));
+}
+
+void TestHomework::loadFile_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<Rows>("rows");
+    QTest::addColumn<QByteArray>("saved");
+
+    QTest::newRow("written by the program")
+        << QByteArray("Math Ex=1/11/2006 @ 11:51:43\r\r\nMath Ex=1/11/2006 @ 11:51:43\r\r\n")
+        << Rows{{"Math Ex", "1/11/2006 @ 11:51:43"}, {"Math Ex", "1/11/2006 @ 11:51:43"}}
+        << QByteArray("Math Ex=1/11/2006 @ 11:51:43\r\r\nMath Ex=1/11/2006 @ 11:51:43\r\r\n");
+    QTest::newRow("empty lines skipped")
+        << QByteArray("\r\n\nA=1\n\r\r\n\nB=2\n\n") << Rows{{"A", "1"}, {"B", "2"}}
+        << QByteArray("A=1\r\r\nB=2\r\r\n");
+    QTest::newRow("line without =")
+        << QByteArray("Read chapter 4\nB=2") << Rows{{"Read chapter 4", ""}, {"B", "2"}}
+        << QByteArray("Read chapter 4\r\r\nB=2\r\r\n");
+    QTest::newRow("name holding =") << QByteArray("x=y sheet=1/11/2006 @ 11:51:43\r\r\n")
+                                    << Rows{{"x=y sheet", "1/11/2006 @ 11:51:43"}}
+                                    << QByteArray("x=y sheet=1/11/2006 @ 11:51:43\r\r\n");
+    QTest::newRow("bare =") << QByteArray("=\r\r\n") << Rows{{"", ""}} << QByteArray("=\r\r\n");
+    QTest::newRow("empty file") << QByteArray() << Rows{} << QByteArray();
+}
+
+void TestHomework::loadFile()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(Rows, rows);
+    QFETCH(QByteArray, saved);
+
+    FakePlatform fake;
+    Seed(fake, file);
+    {
+        TForm1 form;
+        QCOMPARE(VisibleRows(form.ValueListEditor1), rows);
+        form.close();
+    }
+    QCOMPARE(fake.read("hw.dat"), saved);
+    QVERIFY(fake.boxes.isEmpty());
+}
+
+// A blank row (from a "=" line) under the cursor takes the next entry.
+void TestHomework::addToSelectedRow_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<Rows>("rows");
+    QTest::addColumn<QByteArray>("saved");
+
+    const QString due = Due(2006, 11, 1, 11, 51, 43);
+    QTest::newRow("blank row selected")
+        << 1 << Rows{{"A", "1"}, {"Math Ex", due}, {"B", "2"}}
+        << ("A=1\r\r\nMath Ex=" + due.toLocal8Bit() + "\r\r\nB=2\r\r\n");
+    QTest::newRow("other row selected")
+        << 2 << Rows{{"A", "1"}, {"", ""}, {"B", "2"}, {"Math Ex", due}}
+        << ("A=1\r\r\n=\r\r\nB=2\r\r\nMath Ex=" + due.toLocal8Bit() + "\r\r\n");
+}
+
+void TestHomework::addToSelectedRow()
+{
+    QFETCH(int, selected);
+    QFETCH(Rows, rows);
+    QFETCH(QByteArray, saved);
+
+    FakePlatform fake;
+    Seed(fake, "A=1\n=\nB=2\n");
+    {
+        HomeworkPage page;
+        QTest::mouseClick(page.list()->viewport(), Qt::LeftButton, {},
+                          page.list()->visualItemRect(page.list()->item(selected, 1)).center());
+        QCOMPARE(page.list()->currentRow(), selected);
+        page.add("Math Ex");
+        QCOMPARE(VisibleRows(page.list()), rows);
+        page.form.close();
+    }
+    QCOMPARE(fake.read("hw.dat"), saved);
+}
+
+void TestHomework::deleteKey_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("left");
+    QTest::addColumn<int>("selectedAfter");
+
+    QTest::newRow("empty list") << 0 << -1 << int(Qt::Key_Delete) << QStringList{} << -1;
+    QTest::newRow("last of three") << 3 << 2 << int(Qt::Key_Delete) << QStringList{"A", "B"} << 1;
+    QTest::newRow("middle of three") << 3 << 1 << int(Qt::Key_Delete) << QStringList{"A", "C"} << 1;
+    QTest::newRow("first of three") << 3 << 0 << int(Qt::Key_Delete) << QStringList{"B", "C"} << 0;
+    QTest::newRow("only row") << 1 << 0 << int(Qt::Key_Delete) << QStringList{} << -1;
+    QTest::newRow("another key") << 3 << 2 << int(Qt::Key_Backspace) << QStringList{"A", "B", "C"}
+                                 << 2;
+}
+
+void TestHomework::deleteKey()
+{
+    QFETCH(int, count);
+    QFETCH(int, selected);
+    QFETCH(int, key);
+    QFETCH(QStringList, left);
+    QFETCH(int, selectedAfter);
+
+    FakePlatform fake;
+    Seed(fake, QByteArray("A=1\nB=2\nC=3\n").left(count * 4));
+    QStringList saved;
+    {
+        HomeworkPage page;
+        QTableWidget* list = page.list();
+        QCOMPARE(list->rowCount(), count);
+        if (selected >= 0)
+            list->setCurrentCell(selected, 0);
+        QTest::keyClick(list, Qt::Key(key));
+
+        QStringList names;
+        for (const auto& row : VisibleRows(list))
+            names.append(row.first);
+        QCOMPARE(names, left);
+        QCOMPARE(list->currentRow(), selectedAfter);
+        if (selectedAfter >= 0)
+            QVERIFY(list->item(selectedAfter, 1)->isSelected());
+        page.form.close();
+    }
+    QByteArray expected;
+    for (const QString& name : left)
+        expected +=
+            name.toLatin1() + "=" + QByteArray::number(name[0].unicode() - 'A' + 1) + "\r\r\n";
+    QCOMPARE(fake.read("hw.dat"), expected);
+}
+
+void TestHomework::manyRowsSurviveRestarts()
+{
+    FakePlatform fake;
+    Seed(fake, {});
+    Rows added;
+    {
+        HomeworkPage page;
+        const QStringList names = {"Math Ex", "Essay = draft", "Math Ex", "", "Lab ✓ Dvořák"};
+        for (int i = 0; i < 300; ++i) {
+            const QDate date = QDate(2006, 11, 1).addDays(i);
+            const QTime time = QTime(0, 0).addSecs(i * 3671);
+            page.form.DateTimePicker1->setDate(date);
+            page.form.DateTimePicker2->setTime(time);
+            page.add(names[i % names.size()]);
+            added.append({names[i % names.size()], Due(date.year(), date.month(), date.day(),
+                                                       time.hour(), time.minute(), time.second())});
+        }
+        page.form.close();
+    }
+    const QByteArray first = fake.read("hw.dat");
+    {
+        TForm1 again;
+        QCOMPARE(VisibleRows(again.ValueListEditor1), added);
+        again.close();
+    }
+    QCOMPARE(fake.read("hw.dat"), first);
+    QCOMPARE(first.count("\r\r\n"), 300);
+    QVERIFY(fake.boxes.isEmpty());
+}
+
+QTEST_MAIN(TestHomework)
+#include "test_homework.moc"
