@@ -12,10 +12,17 @@
 
 namespace
 {
-// A file or a decoded picture beyond this is refused rather than allowed to
-// take the memory the rest of the program needs.
+// A file beyond this is refused rather than allowed to take the memory the
+// rest of the program needs; decoded pictures get Qt's allocation limit.
 constexpr qint64 MaxPictureBytes = 256 * 1024 * 1024;
-constexpr int MaxPictureMegabytes = int(MaxPictureBytes / (1024 * 1024));
+
+// Whether decoding a picture of this size would pass Qt's allocation limit,
+// checked beforehand so the user learns why rather than a bare failure.
+bool TooLarge(QSize size)
+{
+    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    return size.isValid() && limit > 0 && qint64(size.width()) * size.height() * 4 > limit;
+}
 
 struct Kind {
     const char* extension;
@@ -70,13 +77,12 @@ QImage DecodePicture(const QByteArray& bytes, const QByteArray& kind, const QStr
     // whatever its content is.
     reader.setAutoDetectImageFormat(kind.isEmpty());
     reader.setDecideFormatFromContent(kind.isEmpty());
-    reader.setAllocationLimit(MaxPictureMegabytes);
 
     const QString name = QDir::toNativeSeparators(fileName);
     const QString what =
         kind.isEmpty() ? QStringLiteral("picture") : KindName(kind) + QStringLiteral(" picture");
     const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() * 4 > MaxPictureBytes)
+    if (TooLarge(size))
         throw platform::Error(QStringLiteral("The picture \"%1\" is too large to load (%2 x %3)")
                                   .arg(name)
                                   .arg(size.width())
