@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace
 {
 const QString StudentInfoFile = QStringLiteral("student_info.dat");
@@ -28,6 +30,9 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& geometry, cons
     auto* label = new QLabel(QString::fromLatin1(text), parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(geometry);
+    // The sizes fit the captions in the design font; where the font at hand
+    // runs a little wider the label grows rather than cut its last letters.
+    label->resize(std::max(geometry.width(), label->sizeHint().width()), geometry.height());
     return label;
 }
 
