@@ -18,6 +18,7 @@ class QTabWidget;
 class QTableWidget;
 class QTimeEdit;
 class QTimer;
+class PictureBox;
 
 namespace platform
 {
@@ -54,7 +55,26 @@ public:
     void LoadAll();
     void SaveAll();
 
-    // pages/student.cpp: Student Information and Time Table pages.
+    // pages/student.cpp: Student Information and Time Table pages. Label5 and
+    // Label6 hidden is the record that Image1 and Image2 hold a picture.
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QLineEdit* Edit3 = nullptr;
+    QLineEdit* Edit4 = nullptr;
+    QLineEdit* Edit5 = nullptr;
+    PictureBox* Image1 = nullptr;
+    PictureBox* Image2 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
     void LoadStudentInfo();
     void SaveStudentInfo();
 

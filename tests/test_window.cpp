@@ -23,7 +23,7 @@ private slots:
 };
 
 // One load-failure box per data file, in load order.
-static const QStringList LoadedFiles = {"notes.txt", "hw.dat"};
+static const QStringList LoadedFiles = {"student_info.dat", "notes.txt", "hw.dat"};
 
 void TestWindow::firstStartReportsEachMissingFile()
 {

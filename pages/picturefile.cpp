@@ -1,0 +1,132 @@
+#include "picturefile.h"
+
+#include "platform/platform.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+
+namespace
+{
+// A file beyond this is refused rather than allowed to take the memory the
+// rest of the program needs; decoded pictures get Qt's allocation limit.
+constexpr qint64 MaxPictureBytes = 256 * 1024 * 1024;
+
+// Whether decoding a picture of this size would pass Qt's allocation limit,
+// checked beforehand so the user learns why rather than a bare failure.
+bool TooLarge(QSize size)
+{
+    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    return size.isValid() && limit > 0 && qint64(size.width()) * size.height() * 4 > limit;
+}
+
+struct Kind {
+    const char* extension;
+    const char* format;
+};
+constexpr Kind Kinds[] = {
+    {"bmp", "bmp"},  {"dib", "bmp"},   {"jpg", "jpeg"}, {"jpeg", "jpeg"},
+    {"jpe", "jpeg"}, {"jfif", "jpeg"}, {"png", "png"},  {"gif", "gif"},
+};
+
+QString KindName(const QByteArray& format)
+{
+    if (format == "bmp")
+        return QStringLiteral("bitmap");
+    return QString::fromLatin1(format.toUpper());
+}
+
+QByteArray ReadWholeFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw platform::Error(QStringLiteral("Cannot open the picture file \"%1\": %2")
+                                  .arg(QDir::toNativeSeparators(path), file.errorString()));
+    if (file.size() > MaxPictureBytes)
+        throw platform::Error(QStringLiteral("The picture file \"%1\" is too large to load")
+                                  .arg(QDir::toNativeSeparators(path)));
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw platform::Error(QStringLiteral("Cannot read the picture file \"%1\": %2")
+                                  .arg(QDir::toNativeSeparators(path), file.errorString()));
+    return bytes;
+}
+} // namespace
+
+QByteArray PictureKindForFileName(const QString& fileName)
+{
+    const QString extension = QFileInfo(fileName).suffix().toLower();
+    const QList<QByteArray> supported = QImageReader::supportedImageFormats();
+    for (const Kind& kind : Kinds)
+        if (extension == QLatin1String(kind.extension) && supported.contains(kind.format))
+            return QByteArray(kind.format);
+    return QByteArray();
+}
+
+QImage DecodePicture(const QByteArray& bytes, const QByteArray& kind, const QString& fileName)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, kind);
+    // A chosen file must be the kind its extension says; a saved one is
+    // whatever its content is.
+    reader.setAutoDetectImageFormat(kind.isEmpty());
+    reader.setDecideFormatFromContent(kind.isEmpty());
+
+    const QString name = QDir::toNativeSeparators(fileName);
+    const QString what =
+        kind.isEmpty() ? QStringLiteral("picture") : KindName(kind) + QStringLiteral(" picture");
+    const QSize size = reader.size();
+    if (TooLarge(size))
+        throw platform::Error(QStringLiteral("The picture \"%1\" is too large to load (%2 x %3)")
+                                  .arg(name)
+                                  .arg(size.width())
+                                  .arg(size.height()));
+    QImage image = reader.read();
+    if (image.isNull())
+        throw platform::Error(QStringLiteral("\"%1\" is not a valid %2").arg(name, what));
+    return image;
+}
+
+Picture ReadChosenPicture(const QString& path)
+{
+    const QByteArray kind = PictureKindForFileName(path);
+    if (kind.isEmpty())
+        throw platform::Error(
+            QStringLiteral("Unknown picture file extension (.%1)").arg(QFileInfo(path).suffix()));
+    Picture picture;
+    picture.bytes = ReadWholeFile(path);
+    picture.image = DecodePicture(picture.bytes, kind, path);
+    return picture;
+}
+
+Picture ReadSavedPicture(const QString& path)
+{
+    Picture picture;
+    picture.bytes = ReadWholeFile(path);
+    picture.image = DecodePicture(picture.bytes, QByteArray(), path);
+    return picture;
+}
+
+QByteArray BitmapBytes(const QImage& image)
+{
+    QImage opaque = image;
+    if (image.hasAlphaChannel()) {
+        opaque = QImage(image.size(), QImage::Format_RGB32);
+        opaque.fill(Qt::white);
+        QPainter painter(&opaque);
+        painter.drawImage(0, 0, image);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "bmp");
+    if (!writer.write(opaque))
+        return QByteArray();
+    return bytes;
+}
