@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "storage/datafiles.h"
 #include "tabstrip.h"
+#include "textfit.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -60,6 +61,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     buildAlarmPage();
     buildHomeworkPage();
     buildAboutPage();
+    ShrinkCaptionsToFit(this);
     FormCreate();
 }
 
