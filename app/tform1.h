@@ -7,11 +7,11 @@
 #include <QWidget>
 
 class QDateEdit;
+class NotePad;
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QSystemTrayIcon;
 class QTabWidget;
@@ -79,7 +79,7 @@ public:
     void SaveStudentInfo();
 
     // pages/notepad.cpp: Note Taker page.
-    QPlainTextEdit* Note = nullptr;
+    NotePad* Note = nullptr;
     void LoadNotes();
     void SaveNotes();
 
