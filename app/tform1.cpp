@@ -59,6 +59,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     buildAlarmPage();
     buildHomeworkPage();
     buildAboutPage();
+    buildAccessibility();
     FormCreate();
 }
 

@@ -71,6 +71,12 @@ public:
     void TrayIcon1DblClick();
 
     // app/about.cpp: About page.
+    QLabel* Image3 = nullptr;
+    QLabel* Label13 = nullptr; // link to the web site's about page
+    QLabel* Label14 = nullptr; // link to the web site's contact page
+    QLabel* Label15 = nullptr;
+    void Label13Click();
+    void Label14Click();
     void SetAboutText();
 
 protected:
@@ -85,6 +91,7 @@ private:
     void buildAlarmPage();
     void buildHomeworkPage();
     void buildAboutPage();
+    void buildAccessibility(); // app/accessibility.cpp
     QFrame* buildPanel(const char* name);
 
     bool saved = false;
