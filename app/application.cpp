@@ -36,6 +36,10 @@ int RunTavelin(TApplication& app)
         QObject::connect(&app, &QGuiApplication::commitDataRequest, &Form1,
                          &TForm1::SaveForSessionEnd);
         platform::OnTerminationRequest([] { QCoreApplication::quit(); });
+        // Only closing the main window ends the run: a message box closed
+        // while the window is hidden in the tray must not end it.
+        app.setQuitOnLastWindowClosed(false);
+        QObject::connect(&Form1, &TForm1::windowClosed, &app, &QCoreApplication::quit);
         Form1.show();
         app.exec();
     } catch (const platform::Error& error) {

@@ -61,6 +61,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     buildAlarmPage();
     buildHomeworkPage();
     buildAboutPage();
+    buildAccessibility();
     ShrinkCaptionsToFit(this);
     FormCreate();
 }
@@ -166,6 +167,7 @@ void TForm1::closeEvent(QCloseEvent* event)
 {
     FormClose();
     event->accept();
+    emit windowClosed();
 }
 
 void TForm1::TabControl1Change()

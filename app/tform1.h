@@ -109,7 +109,17 @@ public:
     void TrayIcon1DblClick();
 
     // app/about.cpp: About page.
+    QLabel* Image3 = nullptr;
+    QLabel* Label13 = nullptr; // link to the web site's about page
+    QLabel* Label14 = nullptr; // link to the web site's contact page
+    QLabel* Label15 = nullptr;
+    void Label13Click();
+    void Label14Click();
     void SetAboutText();
+
+signals:
+    // The user closed the window: the run ends.
+    void windowClosed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -123,6 +133,7 @@ private:
     void buildAlarmPage();
     void buildHomeworkPage();
     void buildAboutPage();
+    void buildAccessibility(); // app/accessibility.cpp
     QFrame* buildPanel(const char* name);
 
     bool saving = false;
