@@ -40,10 +40,8 @@ void RunStep(const std::function<void()>& step)
 {
     try {
         step();
-    } catch (const platform::Error& error) {
-        platform::ShowError(error.text());
-    } catch (const std::exception& error) {
-        platform::ShowError(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        platform::ShowCurrentError();
     }
 }
 } // namespace
