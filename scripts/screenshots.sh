@@ -18,6 +18,7 @@ out=$PWD/docs/screenshots
 [ "$scale" = 1 ] || out=$out/${scale}x
 mkdir -p "$out"
 
+export XVFB_SCREEN="$((1024 * scale))x$((768 * scale))x24"
 source tests/e2e/xsession.sh
 start_x
 app="$WORK/app"
@@ -40,8 +41,8 @@ printf 'Exam on Friday: chapters 3 to 5\r\r\nBuy graph paper\r\r\n\r\r\nAsk abou
 printf 'Math Ex=11/1/2006 @ 11:51:43 AM\r\r\nHistory essay=11/6/2006 @ 9:00:00 AM\r\r\nLab report=11/9/2006 @ 2:30:00 PM\r\r\n' >"$app/hw.dat"
 printf '6:45:00 AM\r\n7:00:00 AM' >"$app/alarm.dat"
 
-command -v trayer >/dev/null && { trayer --edge bottom --align right --widthtype pixel --width 60 \
-  --heighttype pixel --height 24 --transparent false --tint 0x303030 >/dev/null 2>&1 & XPIDS+=($!); }
+command -v trayer >/dev/null && { trayer --edge bottom --align right --widthtype pixel --width $((60 * scale)) \
+  --heighttype pixel --height $((24 * scale)) --transparent false --tint 0x303030 >/dev/null 2>&1 & XPIDS+=($!); }
 sleep 0.3
 (export QT_SCALE_FACTOR=$scale LC_ALL=en_US.UTF-8; exec "$app/tavelin") &
 pid=$!
@@ -60,7 +61,7 @@ sleep 0.3
 # "Minimize to tray" sits at the bottom left of the first three pages.
 xdotool mousemove --window "$id" $((50 * scale)) $((252 * scale)) click 1
 sleep 0.8
-import -window root -crop "$((1024))x$((60))+0+708" "$out/tray.png"
+import -window root -crop "$((400 * scale))x$((60 * scale))+$((624 * scale))+$((708 * scale))" "$out/tray.png"
 kill -TERM "$pid"
 wait "$pid" || true
 echo "screenshots in $out"
