@@ -23,7 +23,7 @@ private slots:
 };
 
 // One load-failure box per data file, in load order.
-static const QStringList LoadedFiles = {"notes.txt"};
+static const QStringList LoadedFiles = {"notes.txt", "alarm.dat", "alarmfile.dat"};
 
 void TestWindow::firstStartReportsEachMissingFile()
 {
