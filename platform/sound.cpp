@@ -6,13 +6,14 @@
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
+#include <QBasicTimer>
 #include <QCoreApplication>
 #include <QIODevice>
 #include <QMediaDevices>
 #include <QPointer>
+#include <QTimerEvent>
 
 #include <cstring>
-#include <limits>
 #include <memory>
 
 namespace platform
@@ -20,42 +21,30 @@ namespace platform
 
 namespace
 {
-// A sink buffer of a few tens of milliseconds: the sound starts as soon as
-// the server has it, and a stop is heard at once.
-constexpr int SinkBufferMillis = 40;
+// The stream is written straight away on play, so the sound starts as soon
+// as the server has it whatever the buffer's size; the buffer only has to
+// cover the longest the user-interface thread may be busy between top-ups.
+constexpr int SinkBufferMillis = 200;
+constexpr int TopUpMillis = 10;
 constexpr int BuiltinToneRate = 48000;
 
-// Endless reading over one decoded sound, so the sink loops it without a gap.
-class LoopingPcm : public QIODevice
+// One decoded sound, read round and round without a gap.
+class Loop
 {
 public:
-    LoopingPcm(QByteArray pcm, int frameBytes, QObject* parent)
-        : QIODevice(parent), pcm(std::move(pcm)), frameBytes(frameBytes)
+    explicit Loop(QByteArray pcm) : pcm(std::move(pcm)) {}
+    void read(char* data, qint64 size)
     {
-    }
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override
-    {
-        return std::numeric_limits<int>::max() + QIODevice::bytesAvailable();
-    }
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override
-    {
-        const qint64 wanted = maxSize - maxSize % frameBytes;
-        for (qint64 done = 0; done < wanted;) {
-            const qint64 chunk = std::min(wanted - done, qint64(pcm.size()) - position);
+        for (qint64 done = 0; done < size;) {
+            const qint64 chunk = std::min(size - done, qint64(pcm.size()) - position);
             std::memcpy(data + done, pcm.constData() + position, size_t(chunk));
             done += chunk;
             position = (position + chunk) % pcm.size();
         }
-        return wanted;
     }
-    qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
     QByteArray pcm;
-    qint64 frameBytes;
     qint64 position = 0;
 };
 
@@ -101,29 +90,35 @@ public:
             return silent();
 
         const QAudioFormat format = FormatOf(*pcm);
+        frameBytes = format.bytesPerFrame();
+        loop = std::make_unique<Loop>(std::move(pcm->samples));
         sink = std::make_unique<QAudioSink>(device, format);
         sink->setBufferSize(format.bytesForDuration(SinkBufferMillis * 1000));
-        source =
-            std::make_unique<LoopingPcm>(std::move(pcm->samples), format.bytesPerFrame(), nullptr);
-        source->open(QIODevice::ReadOnly);
         QObject::connect(sink.get(), &QAudioSink::stateChanged, this, [this] {
-            if (sink && sink->error() != QAudio::NoError && sink->error() != QAudio::UnderrunError)
+            if (sink && failed())
                 silent();
         });
-        sink->start(source.get());
-        if (sink && sink->error() != QAudio::NoError && sink->error() != QAudio::UnderrunError)
+        // Pushed rather than pulled: a pulling sink reads on its own timer,
+        // which costs a period before the first sample and, with a small
+        // buffer, can stall below the server's start threshold for good.
+        output = sink->start();
+        if (!output || failed())
             return silent();
         status.audible = true;
+        topUp();
+        topUpTimer.start(TopUpMillis, Qt::PreciseTimer, this);
     }
 
     void stop()
     {
+        topUpTimer.stop();
+        output = nullptr;
         if (sink) {
             sink->disconnect(this);
             sink->stop();
         }
         sink.reset();
-        source.reset();
+        loop.reset();
         status = SoundStatus();
         reportedSilence = false;
     }
@@ -131,7 +126,33 @@ public:
     SoundStatus status;
     std::function<void()> silentHandler;
 
+protected:
+    void timerEvent(QTimerEvent* event) override
+    {
+        if (event->timerId() == topUpTimer.timerId())
+            topUp();
+        else
+            QObject::timerEvent(event);
+    }
+
 private:
+    bool failed() const
+    {
+        return sink->error() != QAudio::NoError && sink->error() != QAudio::UnderrunError;
+    }
+
+    void topUp()
+    {
+        if (!sink || !output)
+            return;
+        const qint64 room = sink->bytesFree() - sink->bytesFree() % frameBytes;
+        if (room <= 0)
+            return;
+        buffer.resize(room);
+        loop->read(buffer.data(), room);
+        output->write(buffer.constData(), room);
+    }
+
     // Once per play: an error can arrive both from start() and as a state change.
     void silent()
     {
@@ -144,7 +165,11 @@ private:
     }
 
     std::unique_ptr<QAudioSink> sink;
-    std::unique_ptr<LoopingPcm> source;
+    std::unique_ptr<Loop> loop;
+    QIODevice* output = nullptr; // owned by the sink
+    QBasicTimer topUpTimer;
+    QByteArray buffer;
+    int frameBytes = 1;
     bool reportedSilence = false;
 };
 
