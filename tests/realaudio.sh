@@ -53,7 +53,14 @@ keepalive=$!
 parecord --raw --format=s16le --channels=1 --rate=48000 --latency-msec=10 \
     -d null.monitor "$dir/recording.raw" &
 recorder=$!
-sleep 0.5
+# Recording has begun once the file grows.
+tries=0
+until [ -s "$dir/recording.raw" ]; do
+    tries=$((tries + 1))
+    [ $tries -le 100 ] || fail "recorder did not start"
+    sleep 0.1
+done
+sleep 0.3
 
 QT_QPA_PLATFORM=offscreen "$probe" play "$wav" 3000 1000
 status=$?
