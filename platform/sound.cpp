@@ -8,6 +8,8 @@
 #include <QAudioSink>
 #include <QBasicTimer>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QMediaDevices>
 #include <QPointer>
@@ -68,6 +70,25 @@ QAudioFormat FormatOf(const Pcm& pcm)
     return format;
 }
 
+// The same alarm rings every day and after every snooze: keep the last file
+// decoded while it is unchanged on disk.
+std::optional<Pcm> Decoded(const QString& path)
+{
+    static QString cachedPath;
+    static QDateTime cachedModified;
+    static qint64 cachedSize = -1;
+    static std::optional<Pcm> cached;
+    const QFileInfo file(path);
+    if (file.exists() && path == cachedPath && file.lastModified() == cachedModified &&
+        file.size() == cachedSize)
+        return cached;
+    cached = ReadWav(path);
+    cachedPath = cached ? path : QString();
+    cachedModified = file.lastModified();
+    cachedSize = file.size();
+    return cached;
+}
+
 class Player : public QObject
 {
 public:
@@ -79,7 +100,7 @@ public:
         // The old stream goes first, so two sounds never overlap or mix.
         stop();
         status.playing = true;
-        std::optional<Pcm> pcm = ReadWav(path);
+        std::optional<Pcm> pcm = Decoded(path);
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
         if (pcm && !device.isNull() && !device.isFormatSupported(FormatOf(*pcm)))
             pcm.reset();

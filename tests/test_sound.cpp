@@ -18,13 +18,15 @@
 
 namespace
 {
+constexpr double Pi = 3.14159265358979323846;
+
 // A one-channel-or-more WAV of a 440 Hz tone at half scale, written by hand so
 // the test does not share the decoder's idea of the format.
 QByteArray WavFile(int formatTag, int bits, int channels, int rate, int frames)
 {
     QByteArray data;
     for (int f = 0; f < frames; ++f) {
-        const double v = 0.5 * std::sin(2 * M_PI * 440 * f / rate);
+        const double v = 0.5 * std::sin(2 * Pi * 440 * f / rate);
         for (int c = 0; c < channels; ++c) {
             if (formatTag == 3) {
                 float x = float(v);
@@ -62,7 +64,7 @@ bool WriteMp3(const QString& path)
         return false;
     std::vector<short> tone(44100);
     for (size_t i = 0; i < tone.size(); ++i)
-        tone[i] = short(10000 * std::sin(2 * M_PI * 440 * double(i) / 44100));
+        tone[i] = short(10000 * std::sin(2 * Pi * 440 * double(i) / 44100));
     sf_writef_short(file, tone.data(), sf_count_t(tone.size()));
     return sf_close(file) == 0;
 }
@@ -119,6 +121,8 @@ void TestSound::files_data()
         << WavFile(1, 16, 1, 44100, 4410).left(30) << false << 0 << 0 << 0;
     QTest::newRow("header but no samples")
         << WavFile(1, 16, 1, 44100, 4410).left(44) << false << 0 << 0 << 0;
+    QTest::newRow("cut inside the samples plays what is there")
+        << WavFile(1, 16, 1, 44100, 4410).left(44 + 2205 * 2) << true << 44100 << 1 << 2205;
     QTest::newRow("zero-length file") << QByteArray("", 0) << false << 0 << 0 << 0;
     QTest::newRow("mp3 renamed .wav") << QByteArray("mp3") << false << 0 << 0 << 0;
 }
