@@ -31,7 +31,7 @@ fail() {
 # A private home and runtime directory keep the server away from any desktop
 # session and its settings.
 HOME=$dir XDG_RUNTIME_DIR=$dir pulseaudio -n --daemonize=no --exit-idle-time=-1 \
-    --system=false --disallow-exit --log-target=stderr \
+    --system=false --disallow-exit --log-target=stderr --disable-shm=yes \
     -L module-null-sink \
     -L "module-native-protocol-unix socket=$dir/pulse.sock auth-anonymous=1" \
     >"$dir/pulse.log" 2>&1 &
