@@ -144,6 +144,10 @@ void TForm1::AlarmTick()
     for (qint64 second : SecondsToCompare(lastTickSecond, now))
         clockTexts.append(platform::TimeText(QDateTime::fromSecsSinceEpoch(second).time()));
     lastTickSecond = now;
+    // A tick that came early, before the clock reached a new second, only
+    // re-arms the timer: it must neither ring twice nor shorten a snooze.
+    if (clockTexts.isEmpty())
+        return;
 
     const AlarmSlot alarm1{platform::TimeText(DateTimePicker4->time()), Button5->text() == Armed};
     const AlarmSlot alarm2{platform::TimeText(DateTimePicker3->time()), Button9->text() == Armed};

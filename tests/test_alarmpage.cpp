@@ -68,6 +68,7 @@ private slots:
     void bothAlarmsAtOnceRingOnce();
     void snoozeRestartsSound599TicksLater();
     void alarm2RingsWhileSnoozing();
+    void earlyTickInTheSameSecondDoesNothing();
     void timerStaysArmedAfterATick();
     void savesBothFilesByteExact();
     void loadAlarmTimes_data();
@@ -277,6 +278,20 @@ void TestAlarmPage::alarm2RingsWhileSnoozing()
     QCOMPARE(w.fake.sounds, (QStringList{"stop", w.defaultSound()}));
     QCOMPARE(Snoozing, true);
     QCOMPARE(SnoozeCounter, 3);
+}
+
+void TestAlarmPage::earlyTickInTheSameSecondDoesNothing()
+{
+    AlarmWindow w;
+    w.form->DateTimePicker4->setTime(QTime(7, 30, 0));
+    w.click("Button5");
+    w.tickAt(QTime(7, 30, 0, 5));
+    w.tickAt(QTime(7, 30, 0, 999));
+    QCOMPARE(w.fake.sounds, QStringList{w.defaultSound()});
+    w.click("Button6");
+    w.tickAt(QTime(7, 30, 1, 5));
+    w.tickAt(QTime(7, 30, 1, 998));
+    QCOMPARE(SnoozeCounter, 2);
 }
 
 void TestAlarmPage::timerStaysArmedAfterATick()
