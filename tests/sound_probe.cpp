@@ -3,7 +3,9 @@
 //
 //   sound_probe play <wav> <playMs> <quietMs>
 //       plays the file looping for playMs, stops, stays quiet for quietMs.
-//       Exit 0 when an audio output took the stream, 3 when none did.
+//       With quietMs 0 it quits while still playing, as a program closed
+//       during an alarm does. Exit 0 when an audio output took the stream,
+//       3 when none did.
 //   sound_probe analyze <raw s16le mono> <rate> <maxGapMs> <minSoundMs> <minTailMs>
 //       Exit 0 when the sound lasts at least minSoundMs with no silence
 //       longer than maxGapMs inside it, followed by at least minTailMs of
@@ -40,7 +42,8 @@ int Play(int argc, char** argv)
     QTimer::singleShot(playMs, [&] {
         if (!platform::CurrentSound().audible)
             result = 3;
-        platform::StopSound();
+        if (quietMs > 0)
+            platform::StopSound();
     });
     QTimer::singleShot(playMs + quietMs, &app, &QCoreApplication::quit);
     app.exec();
