@@ -177,9 +177,6 @@ int main(int argc, char** argv)
 
     TForm1 form;
     form.Edit6->setText(wav);
-    // Open the audio once, as a running program would have by its second alarm.
-    platform::RealPlaySoundLooping(wav);
-    platform::RealStopSound();
 
     std::vector<double> told, heard;
     std::vector<double> seconds;
@@ -210,6 +207,10 @@ int main(int argc, char** argv)
     }
     std::printf("runs: %zu alarms rang, %zu heard; recording lost %.1f ms\n", told.size(),
                 heard.size(), recorder.lostMs());
+    // The first alarm of a run also connects to the sound server.
+    if (!told.empty() && !heard.empty() && heard.size() == told.size())
+        std::printf("first alarm of the run: told %.1f ms, on the sink %.1f ms\n", told[0],
+                    heard[0]);
     std::printf("second start -> told to play: median %.1f ms, worst %.1f ms\n", Median(told),
                 told.empty() ? 0 : *std::max_element(told.begin(), told.end()));
     std::printf("second start -> first sound on the sink: median %.1f ms, worst %.1f ms\n",

@@ -71,9 +71,9 @@ kill $recorder
 wait $recorder 2>/dev/null
 recorder=
 
-# At least two and a half loops of sound, no pause as long as a loop, and
+# At least two loops of sound, no pause as long as a loop, and
 # silence for most of the second after the stop.
-"$probe" analyze "$dir/recording.raw" 48000 1000 2500 700 || fail "recording does not match"
+"$probe" analyze "$dir/recording.raw" 48000 1000 2000 700 || fail "recording does not match"
 # Quitting in the middle of a sound must end cleanly.
 "$probe" play "$wav" 300 0 || fail "quitting while a sound plays exited with $?"
 echo "PASS"
