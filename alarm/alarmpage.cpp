@@ -160,6 +160,7 @@ void TForm1::Button5Click()
 {
     if (Button5->text() == Disarmed) {
         Button5->setText(Armed);
+        PrepareAlarmSound(Edit6->text());
         return;
     }
     StopSound();
@@ -170,6 +171,7 @@ void TForm1::Button9Click()
 {
     if (Button9->text() == Disarmed) {
         Button9->setText(Armed);
+        PrepareAlarmSound(Edit6->text());
         return;
     }
     StopSound();

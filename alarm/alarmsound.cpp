@@ -1,6 +1,7 @@
 #include "alarmsound.h"
 
 #include "platform/platform.h"
+#include "platform/sound.h"
 #include "storage/datafiles.h"
 
 QString AlarmSoundPath(const QString& path)
@@ -17,4 +18,9 @@ void PlayAlarmSound(const QString& path)
 void StopSound()
 {
     platform::StopSound();
+}
+
+void PrepareAlarmSound(const QString& path)
+{
+    platform::PrepareSound(AlarmSoundPath(path));
 }

@@ -113,6 +113,19 @@ public:
         return -1;
     }
 
+    // The last sample in [fromMs, toMs) louder than a whisper.
+    double lastSoundIn(double fromMs, double toMs) const
+    {
+        const double t0 = origin(fromMs, fromMs + 1500);
+        const qint64 start = std::max<qint64>(0, qint64((fromMs - t0) * Rate / 1000));
+        const qint64 end =
+            std::min<qint64>(qint64(samples.size()), qint64((toMs - t0) * Rate / 1000));
+        for (qint64 i = end - 1; i >= start; --i)
+            if (std::abs(samples[size_t(i)]) > 200)
+                return t0 + i * 1000.0 / Rate;
+        return -1;
+    }
+
 private:
     void run()
     {
@@ -178,16 +191,20 @@ int main(int argc, char** argv)
     TForm1 form;
     form.Edit6->setText(wav);
 
-    std::vector<double> told, heard;
-    std::vector<double> seconds;
+    std::vector<double> told, heard, stopped;
+    std::vector<double> seconds, stops;
     for (int run = 0; run < runs; ++run) {
         const QDateTime due = QDateTime::currentDateTime().addSecs(2);
         const QDateTime second = due.addMSecs(-due.time().msec());
         form.DateTimePicker4->setTime(second.time());
         form.Button5->click(); // arm
         toldAt = 0;
-        while (WallMs() < second.toMSecsSinceEpoch() + 600)
-            Wait(50);
+        // Disarmed in the middle of the file's third beep, which sounds from
+        // 500 to 700 ms of each loop.
+        const double stopAt = double(second.toMSecsSinceEpoch()) + 550;
+        while (WallMs() < stopAt)
+            Wait(std::max(1, int(stopAt - WallMs())));
+        const double stoppedAt = WallMs();
         form.Button5->click(); // disarm, silencing it
         if (toldAt == 0) {
             std::printf("run %d: no alarm\n", run);
@@ -195,6 +212,7 @@ int main(int argc, char** argv)
         }
         told.push_back(toldAt - second.toMSecsSinceEpoch());
         seconds.push_back(double(second.toMSecsSinceEpoch()));
+        stops.push_back(stoppedAt);
         Wait(300);
     }
     Wait(300);
@@ -202,8 +220,11 @@ int main(int argc, char** argv)
 
     for (size_t i = 0; i < seconds.size(); ++i) {
         const double at = recorder.firstSoundAfter(seconds[i] - 200);
-        if (at > 0 && at < seconds[i] + 600)
+        if (at > 0 && at < seconds[i] + 500)
             heard.push_back(at - seconds[i]);
+        const double last = recorder.lastSoundIn(stops[i] - 100, stops[i] + 400);
+        if (last > 0)
+            stopped.push_back(last - stops[i]);
     }
     std::printf("runs: %zu alarms rang, %zu heard; recording lost %.1f ms\n", told.size(),
                 heard.size(), recorder.lostMs());
@@ -215,5 +236,9 @@ int main(int argc, char** argv)
                 told.empty() ? 0 : *std::max_element(told.begin(), told.end()));
     std::printf("second start -> first sound on the sink: median %.1f ms, worst %.1f ms\n",
                 Median(heard), heard.empty() ? 0 : *std::max_element(heard.begin(), heard.end()));
+    std::printf("disarm -> last sound on the sink: median %.1f ms, worst %.1f ms "
+                "(at most 150 ms: the beep ends then)\n",
+                Median(stopped),
+                stopped.empty() ? 0 : *std::max_element(stopped.begin(), stopped.end()));
     return 0;
 }

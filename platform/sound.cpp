@@ -1,5 +1,6 @@
 #include "sound.h"
 
+#include "platform.h"
 #include "tone.h"
 #include "wavfile.h"
 
@@ -223,6 +224,14 @@ void RealPlaySoundLooping(const QString& path)
 {
     if (Player* player = GetPlayer())
         player->play(path);
+}
+
+void PrepareSound(const QString& path)
+{
+    if (Hooks().playSound || !GetPlayer())
+        return;
+    QMediaDevices::defaultAudioOutput();
+    Decoded(path);
 }
 
 void RealStopSound()

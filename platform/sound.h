@@ -13,6 +13,11 @@ namespace platform
 void RealPlaySoundLooping(const QString& path);
 void RealStopSound();
 
+// Connects to the sound server and decodes the file ahead of a play, so the
+// first alarm of a run starts as quickly as the later ones. Does nothing
+// while the sound service is replaced (tests).
+void PrepareSound(const QString& path);
+
 struct SoundStatus {
     bool playing = false;     // a loop has been asked for and not stopped
     bool builtinTone = false; // the chosen file could not be played
