@@ -215,6 +215,10 @@ Player* GetPlayer()
     if (!player && QCoreApplication::instance()) {
         player = new Player(QCoreApplication::instance());
         player->silentHandler = SilentHandler();
+        // Closed while the application is still whole, not from its
+        // destructor, where the audio library's own clean-up runs events.
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, player,
+                         [p = player.data()] { p->stop(); });
     }
     return player;
 }
