@@ -98,7 +98,24 @@ public:
     void SaveHomework();
 
     // alarm/alarmpage.cpp: Alarm Clock page, its sound, schedule and tick.
+    QLabel* Label9 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Label11 = nullptr;
+    QTimeEdit* DateTimePicker3 = nullptr; // alarm 2
+    QTimeEdit* DateTimePicker4 = nullptr; // alarm 1
+    QPushButton* Button5 = nullptr;       // arms alarm 1
+    QPushButton* Button6 = nullptr;       // snooze
+    QPushButton* Button7 = nullptr;       // preview
+    QPushButton* Button9 = nullptr;       // arms alarm 2
+    QPushButton* Button11 = nullptr;      // chooses the sound
+    QLineEdit* Edit6 = nullptr;           // the sound's path
+    void Button5Click();
+    void Button6Click();
+    void Button7Click();
+    void Button9Click();
+    void Button11Click();
     void Timer1Timer();
+    void AlarmTick();
     void LoadAlarmTimes();
     void SaveAlarmTimes();
     void LoadAlarmFile();
@@ -131,6 +148,8 @@ private:
     void buildTimeTablePage();
     void buildTray();
     void buildAlarmPage();
+    void armTimer1();
+    qint64 lastTickSecond = -1; // the clock's second at the previous AlarmTick
     void buildHomeworkPage();
     void buildAboutPage();
     void buildAccessibility(); // app/accessibility.cpp

@@ -19,7 +19,7 @@ for tool in Xvfb openbox trayer xdotool xwininfo xprop wmctrl; do
 done
 
 # Files the program writes at close.
-saved_files=(student_info.dat notes.txt hw.dat)
+saved_files=(student_info.dat notes.txt hw.dat alarm.dat alarmfile.dat)
 # Files it reads at start; all are seeded so no load-failure box waits for
 # a click that never comes.
 loaded_files=(student_info.dat notes.txt hw.dat alarm.dat alarmfile.dat)
