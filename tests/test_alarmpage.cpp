@@ -65,6 +65,7 @@ private slots:
     void browseSwitchesFilterAndBack();
     void alarmRingsOnceInItsSecond();
     void lateTickStillRings();
+    void ringsWhileHiddenInTheTray();
     void bothAlarmsAtOnceRingOnce();
     void snoozeRestartsSound599TicksLater();
     void alarm2RingsWhileSnoozing();
@@ -219,6 +220,19 @@ void TestAlarmPage::alarmRingsOnceInItsSecond()
     w.tickAt(QTime(7, 30, 1));
     w.tickAt(QTime(7, 30, 2));
     QCOMPARE(w.fake.sounds, QStringList{w.defaultSound()});
+}
+
+void TestAlarmPage::ringsWhileHiddenInTheTray()
+{
+    AlarmWindow w;
+    w.form->show();
+    w.form->DateTimePicker4->setTime(QTime(6, 45, 0));
+    w.click("Button5");
+    w.click("Button8");
+    QVERIFY(w.form->isHidden());
+    w.tickAt(QTime(6, 45, 0));
+    QCOMPARE(w.fake.sounds, QStringList{w.defaultSound()});
+    QVERIFY(w.form->isHidden());
 }
 
 // A busy machine delays the tick meant for 07:30:00 into the next second.
