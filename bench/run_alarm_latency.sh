@@ -17,15 +17,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-HOME=$dir XDG_RUNTIME_DIR=$dir pulseaudio -n --daemonize=no --exit-idle-time=-1 \
-    --system=false --disallow-exit -L module-null-sink \
-    -L "module-native-protocol-unix socket=$dir/pulse.sock auth-anonymous=1" \
-    >"$dir/pulse.log" 2>&1 &
-server=$!
-export PULSE_SERVER="unix:$dir/pulse.sock" HOME="$dir" XDG_RUNTIME_DIR="$dir"
-until pactl info >/dev/null 2>&1; do sleep 0.1; done
-pacat --latency-msec=10 /dev/zero &
-keepalive=$!
+. "$(dirname "$0")/../tests/nullsink.sh"
+start_null_sink "$dir" || exit 1
 
 echo "== idle"
 "$build/bench/alarm_latency" "$build/alarm.wav" "$runs"

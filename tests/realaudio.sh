@@ -28,28 +28,8 @@ fail() {
     exit 1
 }
 
-# A private home and runtime directory keep the server away from any desktop
-# session and its settings.
-HOME=$dir XDG_RUNTIME_DIR=$dir pulseaudio -n --daemonize=no --exit-idle-time=-1 \
-    --system=false --disallow-exit --log-target=stderr --disable-shm=yes \
-    -L module-null-sink \
-    -L "module-native-protocol-unix socket=$dir/pulse.sock auth-anonymous=1" \
-    >"$dir/pulse.log" 2>&1 &
-server=$!
-export PULSE_SERVER="unix:$dir/pulse.sock"
-export HOME="$dir" XDG_RUNTIME_DIR="$dir"
-
-tries=0
-until pactl info >/dev/null 2>&1; do
-    tries=$((tries + 1))
-    [ $tries -le 100 ] || fail "sound server did not start"
-    kill -0 $server 2>/dev/null || fail "sound server exited"
-    sleep 0.1
-done
-
-# An idle null sink's monitor drops data; a silent stream keeps it running.
-pacat --latency-msec=10 /dev/zero &
-keepalive=$!
+. "$(dirname "$0")/nullsink.sh"
+start_null_sink "$dir" || fail "no sound server"
 parecord --raw --format=s16le --channels=1 --rate=48000 --latency-msec=10 \
     -d null.monitor "$dir/recording.raw" &
 recorder=$!
