@@ -24,6 +24,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <regex.h>
 #include <signal.h>
@@ -165,6 +166,13 @@ int main(int argc, char** argv)
     }
     if (child == 0) {
         close(ConnectionNumber(display));
+        // The program must not hold our output open: whoever reads it waits
+        // for its end, which would otherwise come only when the program ends.
+        const int null = open("/dev/null", O_WRONLY);
+        if (null >= 0) {
+            dup2(null, STDOUT_FILENO);
+            close(null);
+        }
         setsid();
         execvp(argv[first], argv + first);
         std::perror("launchwatch: exec");
