@@ -143,7 +143,7 @@ def thread_counters(pids):
                             switches += int(line.split()[1])
             except (OSError, ValueError, IndexError):
                 continue
-            threads[int(tid)] = (runtime, switches)
+            threads[int(tid)] = (runtime, switches, comm(f"{pid}/task/{tid}"))
     return threads, ticks
 
 
@@ -152,11 +152,13 @@ def delta(before, after):
     counts whole, one that died in between is lost (rare while idle)."""
     (t0, k0), (t1, k1) = before, after
     ns = switches = 0
-    for tid, (runtime, count) in t1.items():
-        r0, c0 = t0.get(tid, (0, 0))
+    by_thread = {}
+    for tid, (runtime, count, name) in t1.items():
+        r0, c0, _ = t0.get(tid, (0, 0, name))
         ns += runtime - r0
         switches += count - c0
-    return ns, switches, k1 - k0
+        by_thread[name] = by_thread.get(name, 0) + count - c0
+    return ns, switches, k1 - k0, by_thread
 
 
 # --- launching ---------------------------------------------------------------
@@ -366,7 +368,7 @@ def run(args):
     for p in progs:
         pid, _, _ = launch(args, p, keep=True)
         if pid:
-            time.sleep(2)
+            time.sleep(1)
             stop_session(pid)
 
     cold = args.cold and drop_caches()
@@ -407,7 +409,7 @@ def run(args):
         if pid is None:
             continue
         note = arm_alarms(args) if p.kind == "ours" else ""
-        time.sleep(5)
+        time.sleep(3)
         pids = session_pids(pid)
         windows = []
         server_windows = {k: [] for k in servers}
@@ -420,12 +422,13 @@ def run(args):
             time.sleep(length)
             now = thread_counters(session_pids(pid))
             seconds = time.monotonic() - t0
-            ns, switches, ticks = delta(sample, now)
-            windows.append({"seconds": seconds, "cpu_ns": ns, "switches": switches, "ticks": ticks})
+            ns, switches, ticks, by_thread = delta(sample, now)
+            windows.append({"seconds": seconds, "cpu_ns": ns, "switches": switches, "ticks": ticks,
+                            "threads": by_thread})
             sample = now
             for k, v in servers.items():
                 s = thread_counters([v])
-                ns_k, sw_k, _ = delta(server_sample[k], s)
+                ns_k, sw_k, _, _ = delta(server_sample[k], s)
                 server_windows[k].append({"seconds": seconds, "cpu_ns": ns_k, "switches": sw_k})
                 server_sample[k] = s
         results[p.name]["idle"] = {"windows": windows, "servers": server_windows, "note": note}
@@ -496,6 +499,15 @@ def report(args, results):
             f"{i.get('sound_wake', float('nan')):.2f} |")
     notes = [f"{n}: {results[n]['idle']['note']}" for n in names
              if results[n].get("idle", {}).get("note")]
+    for n in names:
+        if summary[n]["kind"] == "ours" and summary[n]["idle"]:
+            threads = {}
+            for w in results[n]["idle"]["windows"]:
+                for name, count in w["threads"].items():
+                    threads[name] = threads.get(name, 0) + count
+            seconds = sum(w["seconds"] for w in results[n]["idle"]["windows"])
+            notes.append(f"{n}: wake-ups by thread over {seconds:.0f} s: " +
+                         ", ".join(f"{k} {v}" for k, v in sorted(threads.items(), key=lambda i: -i[1])))
     others = {n: sorted(set(results[n]["other_windows"])) for n in names if results[n]["other_windows"]}
     for n, o in others.items():
         notes.append(f"{n}: other windows mapped before the main one: {', '.join(o) or '(untitled)'}")
