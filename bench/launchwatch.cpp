@@ -46,24 +46,31 @@ double NowMs()
     return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 }
 
-bool HasWmState(Display* display, Window window)
+bool HasProperty(Display* display, Window window, Atom property)
 {
-    static const Atom wmState = XInternAtom(display, "WM_STATE", False);
     Atom type = None;
     int format = 0;
     unsigned long items = 0, after = 0;
     unsigned char* data = nullptr;
-    const int status = XGetWindowProperty(display, window, wmState, 0, 0, False, AnyPropertyType,
+    const int status = XGetWindowProperty(display, window, property, 0, 0, False, AnyPropertyType,
                                           &type, &format, &items, &after, &data);
     if (data)
         XFree(data);
     return status == Success && type != None;
 }
 
+// A manager marks its clients with WM_STATE, but may map the frame before it
+// does; the client's own name marks it as well.
+bool IsClient(Display* display, Window window)
+{
+    static const Atom wmState = XInternAtom(display, "WM_STATE", False);
+    return HasProperty(display, window, wmState) || HasProperty(display, window, XA_WM_NAME);
+}
+
 // The application's own window inside a manager's frame, depth first.
 Window ClientOf(Display* display, Window window, int depth = 0)
 {
-    if (HasWmState(display, window))
+    if (IsClient(display, window))
         return window;
     if (depth > 4)
         return None;

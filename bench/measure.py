@@ -456,7 +456,7 @@ def idle_rates(idle):
     out = {"wake": spread(wake), "cpu": spread(cpu),
            "wake_total": sum(w["switches"] for w in idle["windows"]) / total_s,
            "cpu_total": sum(w["cpu_ns"] for w in idle["windows"]) / 1e9 / total_s * 100,
-           "tick_cpu": ticks / CLK_TCK / total_s * 100}
+           "tick_cpu": ticks / CLK_TCK / total_s * 100, "seconds": total_s}
     for k, ws in idle["servers"].items():
         out[k + "_wake"] = sum(w["switches"] for w in ws) / max(sum(w["seconds"] for w in ws), 1e-9)
     return out
@@ -575,7 +575,11 @@ def targets(o, skel):
                     r <= 1.2))
     if o["idle"]:
         w, c = o["idle"]["wake_total"], o["idle"]["cpu_total"]
-        out.append((f"idle at most 1 wake-up/s: {w:.2f}/s", w <= 1.0 + 1e-9))
+        # A once-a-second event counted over a window of s seconds reads s+1
+        # when the window happens to hold both ends.
+        seconds = o["idle"]["seconds"]
+        out.append((f"idle at most 1 wake-up/s: {w:.2f}/s ({w * seconds:.0f} in {seconds:.0f} s)",
+                    w * seconds <= seconds + 1.5))
         out.append((f"idle under 0.03 % of one core: {c:.3f} %", c < 0.03))
     return out
 
