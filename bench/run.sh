@@ -12,7 +12,8 @@
 #   bash bench/run.sh [--runs N] [--idle SECONDS] [--no-peers] [--no-cold] [--pictures]
 #
 # Prints the tables and keeps them, with the raw figures, in bench-results/.
-# Takes about 12 minutes with the defaults (7 runs, 60 s idle).
+# Takes about 12 minutes with the defaults (7 runs, 60 s idle), plus the
+# first install.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -30,10 +31,12 @@ while [ $# -gt 0 ]; do
 done
 
 # --- what the bench needs ----------------------------------------------------
+# The build's own (as scripts/setup.sh), libx11-dev for the X helpers, the
+# session and the tools that drive it.
 packages=(
   g++ cmake make pkg-config qt6-base-dev qt6-multimedia-dev libx11-dev libsndfile1-dev
-  qt6-qpa-plugins libgl-dev libxkbcommon-x11-0 fonts-wine fonts-dejavu-core locales-all
-  xvfb xauth openbox wmctrl xdotool x11-utils dbus dbus-x11 pulseaudio pulseaudio-utils python3
+  qt6-qpa-plugins libgl-dev libxkbcommon-x11-0 fonts-wine fonts-dejavu-core
+  xvfb openbox wmctrl xdotool dbus pulseaudio pulseaudio-utils python3
 )
 [ "$peers" -eq 1 ] && packages+=(osmo gnome-clocks alarm-clock-applet xpad)
 missing=()
