@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev libxkbcommon-x11-0
-  libsndfile1-dev
+  libsndfile1-dev libx11-dev
   fonts-wine fonts-dejavu-core locales-all
   xvfb xauth openbox wmctrl xdotool x11-utils trayer
   pulseaudio pulseaudio-utils

@@ -1,0 +1,155 @@
+// How the start-up load and the close-time save grow with the data: the
+// homework list from 1,000 to 10,000 rows and the two pictures from 1.2 to
+// 12 megapixels (10x is two 4000x3000 pictures). Runs the real loaders and
+// savers of the window; prints median/min/max in ms and the 10x/1x ratio,
+// which stays near 10 while the cost grows linearly.
+//
+// Pictures are timed only where the student page keeps pictures: a save that
+// writes no picture file means the page is not there, and says so.
+
+#include "app/tform1.h"
+#include "tests/fakeplatform.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace
+{
+constexpr int Runs = 5;
+constexpr int Scales[] = {1, 2, 5, 10};
+
+struct Timing {
+    double median, min, max;
+};
+
+Timing Time(const std::function<void()>& prepare, const std::function<void()>& work)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < Runs; ++i) {
+        prepare();
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        ms.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    return {ms[ms.size() / 2], ms.front(), ms.back()};
+}
+
+void Report(const char* what, int scale, const Timing& t)
+{
+    std::printf("%-16s %3dx  median %8.1f ms  min %8.1f  max %8.1f\n", what, scale, t.median, t.min,
+                t.max);
+}
+
+void Growth(const char* what, const Timing& one, const Timing& ten)
+{
+    std::printf("%-16s growth 10x/1x = %.1f\n", what, ten.median / std::max(one.median, 0.01));
+}
+
+QByteArray HomeworkRows(int rows)
+{
+    QByteArray file;
+    for (int i = 0; i < rows; ++i)
+        file += "Exercise sheet " + QByteArray::number(i) + "=1/11/2006 @ 11:51:43\r\r\n";
+    return file;
+}
+
+void BenchHomework()
+{
+    Timing one{}, ten{};
+    for (int scale : Scales) {
+        FakePlatform fake;
+        fake.seedEmptyDataFiles();
+        fake.write("hw.dat", HomeworkRows(1000 * scale));
+        TForm1 form;
+        const Timing t = Time([&] { form.ValueListEditor1->setRowCount(0); },
+                              [&] {
+                                  form.LoadHomework();
+                                  form.SaveHomework();
+                              });
+        Report("homework l+s", scale, t);
+        (scale == 1 ? one : ten) = t;
+    }
+    Growth("homework l+s", one, ten);
+}
+
+// A picture with detail everywhere, so no encoder can make it trivially
+// small; written as the Windows bitmap the program keeps.
+void WritePicture(const QString& path, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            line[x] = qRgb(x * 7 + y, x ^ y, y * 3);
+    }
+    image.save(path, "BMP");
+}
+
+void BenchPictures()
+{
+    Timing one{}, ten{};
+    for (int scale : Scales) {
+        // 10x is 4000x3000; the others keep its shape with a tenth of the
+        // area per step.
+        const double side = std::sqrt(scale / 10.0);
+        const int width = int(4000 * side), height = int(3000 * side);
+        FakePlatform fake;
+        fake.seedEmptyDataFiles();
+        WritePicture(fake.path("photo.src"), width, height);
+        const QDateTime old(QDate(2001, 1, 1), QTime(0, 0));
+        std::unique_ptr<TForm1> form;
+        // Each run starts from the seeded files with an old stamp, so a save
+        // that writes the picture files shows in their stamps.
+        const Timing t = Time(
+            [&] {
+                form.reset();
+                for (const char* name : {"student_image.bmp", "table.bmp"}) {
+                    QFile::remove(fake.path(name));
+                    QFile::copy(fake.path("photo.src"), fake.path(name));
+                    QFile file(fake.path(name));
+                    if (file.open(QIODevice::ReadWrite))
+                        file.setFileTime(old, QFileDevice::FileModificationTime);
+                }
+                fake.write("student_info.dat", "Ann\r\n\r\nUni\r\n42\r\n \r\n ");
+                form = std::make_unique<TForm1>();
+            },
+            [&] {
+                form->LoadStudentInfo();
+                form->SaveStudentInfo();
+            });
+        const bool written = QFileInfo(fake.path("table.bmp")).lastModified() > old;
+        if (!written) {
+            std::printf("pictures         skipped: this build's student page keeps no pictures\n");
+            return;
+        }
+        std::printf("pictures         %3dx  two %dx%d\n", scale, width, height);
+        Report("pictures l+s", scale, t);
+        (scale == 1 ? one : ten) = t;
+    }
+    Growth("pictures l+s", one, ten);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    BenchHomework();
+    BenchPictures();
+    return 0;
+}
