@@ -42,6 +42,12 @@ QString KindName(const QByteArray& format)
 
 QByteArray ReadWholeFile(const QString& path)
 {
+    // A named pipe or a device in the picture's place would block or never
+    // end; only a regular file is read.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        throw platform::Error(QStringLiteral("The picture file \"%1\" is not a file")
+                                  .arg(QDir::toNativeSeparators(path)));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw platform::Error(QStringLiteral("Cannot open the picture file \"%1\": %2")
