@@ -12,8 +12,12 @@ total=${FUZZ_SECONDS:-60}
 targets=(fuzz_textfile fuzz_homework fuzz_studentrecord fuzz_picture fuzz_form)
 [ $# -gt 0 ] && targets=("$@")
 
-CXX=${FUZZ_CXX:-clang++} cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTAVELIN_FUZZ=ON -DTAVELIN_WERROR=ON -DTAVELIN_TESTS=OFF -DTAVELIN_BENCH=OFF >/dev/null
+# A build directory already set up for fuzzing (scripts/test-sanitizers.sh
+# makes one) is used as it is.
+if ! grep -q '^TAVELIN_FUZZ:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then
+  CXX=${FUZZ_CXX:-clang++} cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTAVELIN_FUZZ=ON -DTAVELIN_WERROR=ON -DTAVELIN_TESTS=OFF -DTAVELIN_BENCH=OFF >/dev/null
+fi
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
 
 export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
