@@ -128,12 +128,16 @@ QString MakeDamage(Damage damage, const QString& path, const QByteArray& bytes)
     case Directory:
         return QDir().mkdir(path) ? QString() : QStringLiteral("cannot make the directory");
     case Unreadable: {
+#ifdef Q_OS_UNIX
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write("secret") != 6)
             return QStringLiteral("cannot write the file");
         file.close();
         return file.setPermissions(QFileDevice::WriteOwner) ? QString()
                                                             : QStringLiteral("no permissions");
+#else
+        return QStringLiteral("permission bits do not stop reading here");
+#endif
     }
     case NamedPipe:
 #ifdef Q_OS_UNIX
@@ -143,7 +147,11 @@ QString MakeDamage(Damage damage, const QString& path, const QByteArray& bytes)
         return QStringLiteral("no named pipes here");
 #endif
     case SymlinkLoop:
+#ifdef Q_OS_UNIX
         return QFile::link(path, path) ? QString() : QStringLiteral("no symbolic links");
+#else
+        return QStringLiteral("no symbolic links here");
+#endif
     case ReadError:
 #ifdef Q_OS_LINUX
         // Reading a process's memory at address 0 fails with EIO.
@@ -279,6 +287,8 @@ void TestDamaged::dataFile()
 
 #ifdef Q_OS_LINUX
     NoFileAccessOverride heldToPermissions;
+    if (damage == Unreadable && geteuid() == 0 && !heldToPermissions.active)
+        QSKIP("root reads any file here");
 #endif
     const bool refused = damage != Bytes;
     {
