@@ -21,7 +21,8 @@ constexpr qint64 MaxPictureBytes = 256 * 1024 * 1024;
 bool TooLarge(QSize size)
 {
     const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
-    return size.isValid() && limit > 0 && qint64(size.width()) * size.height() * 4 > limit;
+    // Compared per pixel: width times height always fits, times four may not.
+    return size.isValid() && limit > 0 && qint64(size.width()) * size.height() > limit / 4;
 }
 
 struct Kind {

@@ -337,6 +337,9 @@ void TestDamaged::savedPicture_data()
     QTest::newRow("PNG cut off in its header") << int(Bytes) << png.left(20);
     QTest::newRow("bitmap claiming 2^31 - 1 pixels wide")
         << int(Bytes) << WithWordAt<qint32>(bmp, 18, 0x7fffffff);
+    QTest::newRow("bitmap claiming 2^31 - 1 x 2^31 - 1 pixels")
+        << int(Bytes)
+        << WithWordAt<qint32>(WithWordAt<qint32>(bmp, 18, 0x7fffffff), 22, 0x7fffffff);
     QTest::newRow("bitmap claiming 65535 x 65535 pixels")
         << int(Bytes) << WithWordAt<qint32>(WithWordAt<qint32>(bmp, 18, 65535), 22, 65535);
     QTest::newRow("PNG claiming 100000 x 100000 pixels")
