@@ -12,6 +12,7 @@ total=${FUZZ_SECONDS:-60}
 targets=(fuzz_textfile fuzz_homework fuzz_studentrecord fuzz_picture fuzz_form)
 [ $# -gt 0 ] && targets=("$@")
 
+bash scripts/setup-clang.sh
 # A build directory already set up for fuzzing (scripts/test-sanitizers.sh
 # makes one) is used as it is.
 if ! grep -q '^TAVELIN_FUZZ:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then

@@ -9,6 +9,7 @@ cd "$(dirname "$0")/.."
 root=$PWD
 build=${SANITIZE_BUILD_DIR:-$root/build-sanitize}
 bash scripts/setup.sh
+bash scripts/setup-clang.sh
 # With clang (the default where installed) the fuzz targets are built in the
 # same directory, so fuzz/run.sh can run them without a build of its own:
 #   FUZZ_BUILD_DIR=build-sanitize bash fuzz/run.sh
