@@ -14,12 +14,8 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const platform::Error& error) {
-        platform::ShowError(error.text());
-    } catch (const std::exception& error) {
-        platform::ShowError(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        platform::ShowError(QString());
+        platform::ShowCurrentError();
     }
     return false;
 }
@@ -36,14 +32,14 @@ int RunTavelin(TApplication& app)
         QObject::connect(&app, &QGuiApplication::commitDataRequest, &Form1,
                          &TForm1::SaveForSessionEnd);
         platform::OnTerminationRequest([] { QCoreApplication::quit(); });
+        // Only closing the main window ends the run: a message box closed
+        // while the window is hidden in the tray must not end it.
+        app.setQuitOnLastWindowClosed(false);
+        QObject::connect(&Form1, &TForm1::windowClosed, &app, &QCoreApplication::quit);
         Form1.show();
         app.exec();
-    } catch (const platform::Error& error) {
-        platform::ShowError(error.text());
-    } catch (const std::exception& error) {
-        platform::ShowError(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        platform::ShowError(QString());
+        platform::ShowCurrentError();
     }
     return 0;
 }

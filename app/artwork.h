@@ -10,3 +10,7 @@
 QIcon AppIcon();
 // Paints the icon at size x size device pixels.
 QPixmap AppIconPixmap(int size);
+
+// The About page's picture: a smiling graduate with an open book, 100 x 100
+// logical pixels, painted for the given device pixel ratio.
+QPixmap AboutPicture(qreal devicePixelRatio = 1.0);

@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "storage/datafiles.h"
 #include "tabstrip.h"
+#include "textfit.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -39,10 +40,8 @@ void RunStep(const std::function<void()>& step)
 {
     try {
         step();
-    } catch (const platform::Error& error) {
-        platform::ShowError(error.text());
-    } catch (const std::exception& error) {
-        platform::ShowError(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        platform::ShowCurrentError();
     }
 }
 } // namespace
@@ -60,6 +59,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     buildAlarmPage();
     buildHomeworkPage();
     buildAboutPage();
+    buildAccessibility();
+    ShrinkCaptionsToFit(this);
     FormCreate();
 }
 
@@ -164,6 +165,7 @@ void TForm1::closeEvent(QCloseEvent* event)
 {
     FormClose();
     event->accept();
+    emit windowClosed();
 }
 
 void TForm1::TabControl1Change()

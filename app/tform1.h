@@ -7,11 +7,11 @@
 #include <QWidget>
 
 class QDateEdit;
+class NotePad;
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QSystemTrayIcon;
 class QTabWidget;
@@ -79,7 +79,7 @@ public:
     void SaveStudentInfo();
 
     // pages/notepad.cpp: Note Taker page.
-    QPlainTextEdit* Note = nullptr;
+    NotePad* Note = nullptr;
     void LoadNotes();
     void SaveNotes();
 
@@ -98,7 +98,24 @@ public:
     void SaveHomework();
 
     // alarm/alarmpage.cpp: Alarm Clock page, its sound, schedule and tick.
+    QLabel* Label9 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Label11 = nullptr;
+    QTimeEdit* DateTimePicker3 = nullptr; // alarm 2
+    QTimeEdit* DateTimePicker4 = nullptr; // alarm 1
+    QPushButton* Button5 = nullptr;       // arms alarm 1
+    QPushButton* Button6 = nullptr;       // snooze
+    QPushButton* Button7 = nullptr;       // preview
+    QPushButton* Button9 = nullptr;       // arms alarm 2
+    QPushButton* Button11 = nullptr;      // chooses the sound
+    QLineEdit* Edit6 = nullptr;           // the sound's path
+    void Button5Click();
+    void Button6Click();
+    void Button7Click();
+    void Button9Click();
+    void Button11Click();
     void Timer1Timer();
+    void AlarmTick();
     void LoadAlarmTimes();
     void SaveAlarmTimes();
     void LoadAlarmFile();
@@ -109,7 +126,17 @@ public:
     void TrayIcon1DblClick();
 
     // app/about.cpp: About page.
+    QLabel* Image3 = nullptr;
+    QLabel* Label13 = nullptr; // link to the web site's about page
+    QLabel* Label14 = nullptr; // link to the web site's contact page
+    QLabel* Label15 = nullptr;
+    void Label13Click();
+    void Label14Click();
     void SetAboutText();
+
+signals:
+    // The user closed the window: the run ends.
+    void windowClosed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -121,8 +148,11 @@ private:
     void buildTimeTablePage();
     void buildTray();
     void buildAlarmPage();
+    void armTimer1();
+    qint64 lastTickSecond = -1; // the clock's second at the previous AlarmTick
     void buildHomeworkPage();
     void buildAboutPage();
+    void buildAccessibility(); // app/accessibility.cpp
     QFrame* buildPanel(const char* name);
 
     bool saving = false;

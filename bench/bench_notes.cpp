@@ -4,9 +4,11 @@
 #include "app/tform1.h"
 #include "tests/fakeplatform.h"
 
+#include "pages/notepad.h"
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPlainTextEdit>
+
+#include <QTabWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -41,10 +43,10 @@ int main(int argc, char** argv)
         FakePlatform fake;
         fake.seedEmptyDataFiles();
         fake.write("notes.txt", Notes(scale));
-        std::vector<double> load, save;
+        std::vector<double> load, save, shown;
         for (int i = 0; i < runs; ++i) {
             TForm1 form;
-            form.Note->clear();
+            form.Note->setTextDeferred(QString());
             QElapsedTimer t;
             t.start();
             form.LoadNotes();
@@ -52,9 +54,15 @@ int main(int argc, char** argv)
             t.restart();
             form.SaveNotes();
             save.push_back(t.nsecsElapsed() / 1e6);
+            // The one-off cost when the user first opens the Note Taker page.
+            form.show();
+            t.restart();
+            form.TabControl1->setCurrentIndex(2);
+            shown.push_back(t.nsecsElapsed() / 1e6);
         }
         Report("notes load", scale, load);
         Report("notes save", scale, save);
+        Report("notes shown", scale, shown);
     }
     return 0;
 }

@@ -1,7 +1,9 @@
 // Note Taker page: a free-text notepad kept in "notes.txt".
 
+#include "pages/notepad.h"
 #include "app/datasteps.h"
 #include "app/tform1.h"
+#include "storage/datafiles.h"
 
 #include <QFrame>
 #include <QPlainTextEdit>
@@ -12,10 +14,38 @@ namespace
 const QString NotesFile = QStringLiteral("notes.txt");
 }
 
+NotePad::NotePad(QWidget* parent) : QPlainTextEdit(parent)
+{
+    // Whatever changes the editor's text supersedes a text still waiting.
+    connect(document(), &QTextDocument::contentsChanged, this, [this] { pending.reset(); });
+}
+
+QString NotePad::text() const
+{
+    return pending ? *pending : toPlainText();
+}
+
+void NotePad::setTextDeferred(const QString& text)
+{
+    if (isVisible()) {
+        setPlainText(text);
+        return;
+    }
+    clear();
+    pending = text;
+}
+
+void NotePad::showEvent(QShowEvent* event)
+{
+    if (pending)
+        setPlainText(*pending);
+    QPlainTextEdit::showEvent(event);
+}
+
 void TForm1::buildNotePage()
 {
     Panel2 = buildPanel("Panel2");
-    Note = new QPlainTextEdit(Panel2);
+    Note = new NotePad(Panel2);
     Note->setObjectName(QStringLiteral("Note"));
     Note->setGeometry(5, 9, 538, 200);
     Note->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -27,9 +57,9 @@ void TForm1::buildNotePage()
 // file conventions turn into CR CR LF on disk; reading drops every CR again.
 void TForm1::SaveNotes()
 {
-    QString text = Note->toPlainText();
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    SaveDataText(NotesFile, text);
+    QByteArray text = Note->text().toLocal8Bit();
+    text.replace("\n", "\r\n");
+    SaveDataBytes(NotesFile, storage::ToDiskBytes(text));
 }
 
 void TForm1::LoadNotes()
@@ -37,10 +67,8 @@ void TForm1::LoadNotes()
     const std::optional<QString> text = LoadDataText(NotesFile);
     if (!text || text->isEmpty())
         return;
-    // The file's lines appended to what the notepad holds (nothing at start)
-    // in one go: a notepad of many megabytes stays quick to load.
-    if (Note->document()->isEmpty())
-        Note->setPlainText(*text);
-    else
-        Note->setPlainText(Note->toPlainText() + QLatin1Char('\n') + *text);
+    // The file's lines are appended to what the notepad holds (nothing at
+    // start).
+    const QString held = Note->text();
+    Note->setTextDeferred(held.isEmpty() ? *text : held + QLatin1Char('\n') + *text);
 }

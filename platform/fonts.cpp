@@ -6,8 +6,9 @@
 namespace platform
 {
 
-void RegisterDesignFont()
+QList<int> RegisterDesignFont()
 {
+    QList<int> ids;
 #ifndef Q_OS_WIN
     // Wine ships Tahoma look-alikes with matching metrics but does not
     // register them with fontconfig; the layout's fixed sizes assume them.
@@ -16,9 +17,10 @@ void RegisterDesignFont()
     for (const char* file : files) {
         const QString path = QString::fromLatin1(file);
         if (QFile::exists(path))
-            QFontDatabase::addApplicationFont(path);
+            ids.append(QFontDatabase::addApplicationFont(path));
     }
 #endif
+    return ids;
 }
 
 } // namespace platform

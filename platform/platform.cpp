@@ -38,6 +38,19 @@ void ShowError(const QString& text)
     box.exec();
 }
 
+void ShowCurrentError()
+{
+    try {
+        throw;
+    } catch (const Error& error) {
+        ShowError(error.text());
+    } catch (const std::exception& error) {
+        ShowError(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        ShowError(QString());
+    }
+}
+
 namespace
 {
 // "BMP Images|*.bmp|All|*.*" -> "BMP Images (*.bmp);;All (*.*)"

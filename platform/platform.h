@@ -35,6 +35,9 @@ void ErrorBox(const QString& caption, const QString& text);
 // The application's standard error display: a box with the error's text and
 // the application title as its caption.
 void ShowError(const QString& text);
+// Shows the exception being handled the same way (any thrown value that is
+// not an error object shows an empty message). Call only inside a catch.
+void ShowCurrentError();
 
 // Runs a modal file-open dialog with a Windows-style filter
 // ("BMP Images|*.bmp"). Returns the chosen file's full path, or nothing when

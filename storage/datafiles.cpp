@@ -45,11 +45,12 @@ QByteArray ToDiskBytes(const QByteArray& text)
 {
     QByteArray out;
     out.reserve(text.size() + text.count('\n'));
-    for (char c : text) {
-        if (c == '\n')
-            out.append('\r');
-        out.append(c);
+    qsizetype start = 0;
+    for (qsizetype feed; (feed = text.indexOf('\n', start)) >= 0; start = feed + 1) {
+        out.append(text.constData() + start, feed - start);
+        out.append("\r\n", 2);
     }
+    out.append(text.constData() + start, text.size() - start);
     return out;
 }
 

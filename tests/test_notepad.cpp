@@ -5,7 +5,9 @@
 #include "filesizelimit.h"
 #include "storage/datafiles.h"
 
-#include <QPlainTextEdit>
+#include "pages/notepad.h"
+
+#include <QTabWidget>
 #include <QtTest>
 
 class TestNotepad : public QObject
@@ -16,6 +18,7 @@ private slots:
     void roundTrip();
     void readsFilesWrittenWithPlainLineEnds();
     void failedSaveKeepsOldFileAndSaysSo();
+    void editsBeforeThePageIsOpenedWin();
 };
 
 void TestNotepad::roundTrip_data()
@@ -51,8 +54,12 @@ void TestNotepad::roundTrip()
     QCOMPARE(fake.read("notes.txt"), disk);
 
     TForm1 again;
-    QCOMPARE(again.Note->toPlainText(), restored);
+    QCOMPARE(again.Note->text(), restored);
     QVERIFY(fake.boxes.isEmpty());
+    // What the user sees once the page is opened.
+    again.show();
+    again.TabControl1->setCurrentIndex(2);
+    QCOMPARE(again.Note->toPlainText(), restored);
 }
 
 void TestNotepad::readsFilesWrittenWithPlainLineEnds()
@@ -61,7 +68,7 @@ void TestNotepad::readsFilesWrittenWithPlainLineEnds()
     fake.seedEmptyDataFiles();
     fake.write("notes.txt", "one\r\ntwo\nthree\x1aignored");
     TForm1 form;
-    QCOMPARE(form.Note->toPlainText(), QString("one\ntwo\nthree"));
+    QCOMPARE(form.Note->text(), QString("one\ntwo\nthree"));
 }
 
 void TestNotepad::failedSaveKeepsOldFileAndSaysSo()
@@ -83,6 +90,23 @@ void TestNotepad::failedSaveKeepsOldFileAndSaysSo()
 #else
     QSKIP("file-size limits are a POSIX facility");
 #endif
+}
+
+void TestNotepad::editsBeforeThePageIsOpenedWin()
+{
+    // A text set while the loaded one still waits for the page replaces it.
+    FakePlatform fake;
+    fake.seedEmptyDataFiles();
+    fake.write("notes.txt", "from the file");
+    {
+        TForm1 form;
+        form.Note->setPlainText("typed");
+        form.show();
+        form.TabControl1->setCurrentIndex(2);
+        QCOMPARE(form.Note->toPlainText(), QString("typed"));
+        form.close();
+    }
+    QCOMPARE(fake.read("notes.txt"), QByteArray("typed"));
 }
 
 QTEST_MAIN(TestNotepad)

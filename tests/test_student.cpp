@@ -3,6 +3,7 @@
 // all of it back after a close and the next start.
 
 #include "app/tform1.h"
+#include "pages/notepad.h"
 #include "fakeplatform.h"
 #include "pages/picturebox.h"
 #include "storage/datafiles.h"
@@ -368,7 +369,7 @@ void TestStudent::damagedSavedPicturesAtStart()
     QVERIFY(!form.Label6->isHidden());
     QVERIFY(!form.Image1->HasPicture());
     QVERIFY(!form.Image2->HasPicture());
-    QCOMPARE(form.Note->toPlainText(), QString("still loaded"));
+    QCOMPARE(form.Note->text(), QString("still loaded"));
 
     // With no picture held, the close neither marks nor touches the files.
     form.close();

@@ -23,7 +23,8 @@ private slots:
 };
 
 // One load-failure box per data file, in load order.
-static const QStringList LoadedFiles = {"student_info.dat", "notes.txt", "hw.dat"};
+static const QStringList LoadedFiles = {"student_info.dat", "notes.txt", "hw.dat",
+                                         "alarm.dat", "alarmfile.dat"};
 
 void TestWindow::firstStartReportsEachMissingFile()
 {

@@ -27,7 +27,7 @@ wait_exit "$pid" 20 || code=$?
 
 [ "$(cat "$app/notes.txt")" = "$(printf 'buy paper\r\r\nexam friday')" ] || {
   echo "notes.txt changed:"; od -c "$app/notes.txt" | head; exit 1; }
-for name in student_info.dat notes.txt hw.dat; do
+for name in student_info.dat notes.txt hw.dat alarm.dat alarmfile.dat; do
   [ -n "$(find "$app/$name" -newermt '2002-01-01')" ] || { echo "$name not written"; exit 1; }
 done
 leaked=$(ls -A "$elsewhere")

@@ -1,0 +1,31 @@
+#!/bin/sh
+# Runs bench/alarm_latency against a private sound server on a null sink,
+# idle and then with every core kept busy by another process.
+#
+#   bench/run_alarm_latency.sh <build dir> [runs]
+
+build=$1
+runs=${2:-20}
+dir=$(mktemp -d)
+server= keepalive= loaders=
+cleanup() {
+    for pid in $loaders $keepalive $server; do
+        kill "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+    done
+    rm -rf "$dir"
+}
+trap cleanup EXIT
+
+. "$(dirname "$0")/../tests/nullsink.sh"
+start_null_sink "$dir" || exit 1
+
+echo "== idle"
+"$build/bench/alarm_latency" "$build/alarm.wav" "$runs"
+
+echo "== loaded ($(nproc) busy loops)"
+for _ in $(seq "$(nproc)"); do
+    sh -c 'while :; do :; done' &
+    loaders="$loaders $!"
+done
+"$build/bench/alarm_latency" "$build/alarm.wav" "$runs"

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Starts the real program under Xvfb with a set of sample data files and saves
+# a PNG of each of the six pages and of the window hidden to a tray.
+#   bash scripts/screenshots.sh [scale]     (scale 2 gives a high-DPI set)
+# Pictures land in docs/screenshots/ (docs/screenshots/2x/ for scale 2).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scale=${1:-1}
+bash scripts/setup.sh
+command -v import >/dev/null || {
+  sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo
+  $sudo apt-get install -y -qq --no-install-recommends imagemagick
+}
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DTAVELIN_TESTS=OFF -DTAVELIN_BENCH=OFF >/dev/null
+cmake --build build-release -j"$(nproc)" --target tavelin
+export TAVELIN_BIN=$PWD/build-release/tavelin
+out=$PWD/docs/screenshots
+[ "$scale" = 1 ] || out=$out/${scale}x
+mkdir -p "$out"
+
+export XVFB_SCREEN="$((1024 * scale))x$((768 * scale))x24"
+source tests/e2e/xsession.sh
+start_x
+app="$WORK/app"
+install_program "$app"
+seed_data_files "$app"
+printf 'Ann Example\r\nST-2041-77\r\nRiverside University\r\n42-1187\r\n \r\n ' >"$app/student_info.dat"
+convert -size 105x120 gradient:'#8fb7e8-#1f3a8a' -fill white -draw 'circle 52,48 52,22' \
+  -draw 'ellipse 52,120 38,34 180,360' "bmp3:$app/student_image.bmp"
+grid=()
+for x in 88 178 268 358 448; do grid+=(-draw "line $x,0 $x,196"); done
+for y in 39 78 117 156; do grid+=(-draw "line 0,$y 538,$y"); done
+convert -size 538x196 xc:white -stroke '#7a9cd8' "${grid[@]}" \
+  -fill '#1f3a8a' -stroke none -pointsize 14 \
+  -annotate +110+25 'Mon' -annotate +200+25 'Tue' -annotate +290+25 'Wed' -annotate +380+25 'Thu' \
+  -annotate +470+25 'Fri' -annotate +10+64 '09:00' -annotate +10+103 '11:00' \
+  -annotate +10+142 '14:00' -annotate +10+181 '16:00' -annotate +100+64 'Maths' \
+  -annotate +190+103 'Physics' -annotate +280+64 'History' -annotate +370+142 'Lab' \
+  -annotate +460+103 'Essay' "bmp3:$app/table.bmp"
+printf 'Exam on Friday: chapters 3 to 5\r\r\nBuy graph paper\r\r\n\r\r\nAsk about the lab report deadline' >"$app/notes.txt"
+printf 'Math Ex=11/1/2006 @ 11:51:43 AM\r\r\nHistory essay=11/6/2006 @ 9:00:00 AM\r\r\nLab report=11/9/2006 @ 2:30:00 PM\r\r\n' >"$app/hw.dat"
+printf '6:45:00 AM\r\n7:00:00 AM' >"$app/alarm.dat"
+
+command -v trayer >/dev/null && { trayer --edge bottom --align right --widthtype pixel --width $((60 * scale)) \
+  --heighttype pixel --height $((24 * scale)) --transparent false --tint 0x303030 >/dev/null 2>&1 & XPIDS+=($!); }
+sleep 0.3
+(export QT_SCALE_FACTOR=$scale LC_ALL=en_US.UTF-8; exec "$app/tavelin") &
+pid=$!
+id=$(wait_window '^Tavelin$')
+sleep 0.6
+names=(student timetable notes homework alarm about)
+# The tab strip takes arrow keys once it has focus.
+xdotool mousemove --window "$id" $((20 * scale)) $((12 * scale)) click 1
+for i in 0 1 2 3 4 5; do
+  [ "$i" -eq 0 ] || xdotool key Right
+  sleep 0.4
+  import -window "$id" "$out/page$i-${names[$i]}.png"
+done
+xdotool key Left Left Left Left Left
+sleep 0.3
+# "Minimize to tray" sits at the bottom left of the first three pages.
+xdotool mousemove --window "$id" $((50 * scale)) $((252 * scale)) click 1
+sleep 0.8
+import -window root -crop "$((400 * scale))x$((60 * scale))+$((624 * scale))+$((708 * scale))" "$out/tray.png"
+kill -TERM "$pid"
+wait "$pid" || true
+echo "screenshots in $out"

@@ -1,0 +1,143 @@
+// The alarm clock's tick as plain decisions: which seconds a tick answers
+// for, when the next one is due, and what rings.
+
+#include "alarm/tick.h"
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(QList<qint64>)
+Q_DECLARE_METATYPE(QList<Ring>)
+
+class TestAlarmTick : public QObject
+{
+    Q_OBJECT
+private slots:
+    void secondsToCompare_data();
+    void secondsToCompare();
+    void nextTickLandsJustAfterTheBoundary_data();
+    void nextTickLandsJustAfterTheBoundary();
+    void decide_data();
+    void decide();
+    void snoozeRingsOn599thTick();
+};
+
+void TestAlarmTick::secondsToCompare_data()
+{
+    QTest::addColumn<qint64>("previous");
+    QTest::addColumn<qint64>("now");
+    QTest::addColumn<QList<qint64>>("expected");
+    QTest::newRow("first tick") << qint64(-1) << qint64(1000) << QList<qint64>{1000};
+    QTest::newRow("on time") << qint64(999) << qint64(1000) << QList<qint64>{1000};
+    QTest::newRow("late tick jumps a second")
+        << qint64(998) << qint64(1000) << QList<qint64>{999, 1000};
+    QTest::newRow("early tick, same second") << qint64(1000) << qint64(1000) << QList<qint64>{};
+    QTest::newRow("clock set back") << qint64(5000) << qint64(1000) << QList<qint64>{1000};
+    QList<qint64> lastMinute;
+    for (qint64 s = 100000 - MaxCatchUpSeconds + 1; s <= 100000; ++s)
+        lastMinute.append(s);
+    QTest::newRow("wake from sleep looks back one minute only")
+        << qint64(1000) << qint64(100000) << lastMinute;
+}
+
+void TestAlarmTick::secondsToCompare()
+{
+    QFETCH(qint64, previous);
+    QFETCH(qint64, now);
+    QFETCH(QList<qint64>, expected);
+    QCOMPARE(SecondsToCompare(previous, now), expected);
+}
+
+void TestAlarmTick::nextTickLandsJustAfterTheBoundary_data()
+{
+    QTest::addColumn<int>("msec");
+    QTest::newRow("on the boundary") << 0;
+    QTest::newRow("usual tick") << 5;
+    QTest::newRow("mid-second") << 500;
+    QTest::newRow("just before the boundary") << 999;
+}
+
+// The next tick must fall in the next second, within a few milliseconds of
+// its start, wherever in the current second the timer is armed.
+void TestAlarmTick::nextTickLandsJustAfterTheBoundary()
+{
+    QFETCH(int, msec);
+    const int landsAt = msec + MsecsToNextTick(msec);
+    QVERIFY2(landsAt > 1000 && landsAt <= 1010, qPrintable(QString::number(landsAt)));
+}
+
+void TestAlarmTick::decide_data()
+{
+    QTest::addColumn<QStringList>("clock");
+    QTest::addColumn<bool>("armed1");
+    QTest::addColumn<bool>("armed2");
+    QTest::addColumn<QString>("time2");
+    QTest::addColumn<bool>("snoozing");
+    QTest::addColumn<int>("counter");
+    QTest::addColumn<QList<Ring>>("rings");
+    QTest::addColumn<bool>("snoozingAfter");
+    QTest::addColumn<int>("counterAfter");
+
+    const QString t1 = "07:30:00";
+    const QStringList at = {t1};
+    using R = QList<Ring>;
+    QTest::newRow("alarm 1 due and armed")
+        << at << true << false << t1 << false << 1 << R{Ring::Alarm1} << false << 1;
+    QTest::newRow("alarm 1 due but disarmed")
+        << at << false << false << t1 << false << 1 << R{} << false << 1;
+    QTest::newRow("next second does not ring again")
+        << QStringList{"07:30:01"} << true << false << t1 << false << 1 << R{} << false << 1;
+    QTest::newRow("late tick still rings for the second it jumped")
+        << QStringList{"07:30:00", "07:30:01"} << true << false << t1 << false << 1
+        << R{Ring::Alarm1} << false << 1;
+    QTest::newRow("both alarms at once ring once")
+        << at << true << true << t1 << false << 1 << R{Ring::Alarm1} << false << 1;
+    QTest::newRow("alarm 2 alone")
+        << at << false << true << t1 << false << 1 << R{Ring::Alarm2} << false << 1;
+    QTest::newRow("alarm 1 ignored while snoozing")
+        << at << true << false << t1 << true << 10 << R{} << true << 11;
+    QTest::newRow("alarm 2 rings while snoozing, countdown goes on")
+        << at << false << true << t1 << true << 10 << R{Ring::Alarm2} << true << 11;
+    QTest::newRow("snooze over") << QStringList{"08:00:00"} << false << false << t1 << true << 599
+                                 << R{Ring::SnoozeOver} << false << 1;
+    QTest::newRow("alarm 2 and snooze end on the same tick")
+        << at << false << true << t1 << true << 599 << R{Ring::Alarm2, Ring::SnoozeOver} << false
+        << 1;
+}
+
+void TestAlarmTick::decide()
+{
+    QFETCH(QStringList, clock);
+    QFETCH(bool, armed1);
+    QFETCH(bool, armed2);
+    QFETCH(QString, time2);
+    QFETCH(bool, snoozing);
+    QFETCH(int, counter);
+    QFETCH(QList<Ring>, rings);
+    QFETCH(bool, snoozingAfter);
+    QFETCH(int, counterAfter);
+
+    const QList<Ring> got = DecideTick(clock, AlarmSlot{"07:30:00", armed1},
+                                       AlarmSlot{time2, armed2}, snoozing, counter);
+    QCOMPARE(got, rings);
+    QCOMPARE(snoozing, snoozingAfter);
+    QCOMPARE(counter, counterAfter);
+}
+
+// Snooze pressed with the counter at its start value: 598 silent ticks, the
+// sound on the 599th, then back to idle.
+void TestAlarmTick::snoozeRingsOn599thTick()
+{
+    bool snoozing = true;
+    int counter = 1;
+    const AlarmSlot off;
+    for (int tick = 1; tick < 599; ++tick)
+        QVERIFY2(DecideTick({"09:00:00"}, off, off, snoozing, counter).isEmpty(),
+                 qPrintable(QString::number(tick)));
+    QCOMPARE(DecideTick({"09:00:00"}, off, off, snoozing, counter), QList<Ring>{Ring::SnoozeOver});
+    QCOMPARE(snoozing, false);
+    QCOMPARE(counter, 1);
+    QVERIFY(DecideTick({"09:00:00"}, off, off, snoozing, counter).isEmpty());
+}
+
+QTEST_MAIN(TestAlarmTick)
+#include "test_alarmtick.moc"

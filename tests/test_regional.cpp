@@ -1,0 +1,157 @@
+// Time and date texts in the user's regional formats. Run once per locale
+// (C, en_US, de_DE): what is shown, saved and compared must read back
+// exactly under each.
+
+#include "app/tform1.h"
+#include "fakeplatform.h"
+#include "platform/regional.h"
+
+#include <QLocale>
+#include <QTimeEdit>
+#include <QtTest>
+
+class TestRegional : public QObject
+{
+    Q_OBJECT
+private slots:
+    void knownLocaleTexts();
+    void timeTextReadsBack_data();
+    void timeTextReadsBack();
+    void dateTextKeepsTheCentury_data();
+    void dateTextKeepsTheCentury();
+    void alarmTimesSurviveARestart();
+    void stripFormatField_data();
+    void stripFormatField();
+    void widenYear_data();
+    void widenYear();
+};
+
+// The texts users of these regions expect; other locales only need to
+// round-trip (below).
+void TestRegional::knownLocaleTexts()
+{
+    const QString name = QLocale::system().name();
+    qInfo() << "locale" << name << "time format" << platform::LongTimeFormat() << "date format"
+            << platform::ShortDateFormat();
+    const QString morning = platform::TimeText(QTime(6, 45, 0));
+    const QString evening = platform::TimeText(QTime(19, 0, 5));
+    if (name == "en_US") {
+        QCOMPARE(morning, QString("6:45:00 AM"));
+        QCOMPARE(evening, QString("7:00:05 PM"));
+        QCOMPARE(platform::DateText(QDate(2006, 11, 1)), QString("11/1/2006"));
+    } else if (name == "de_DE") {
+        QCOMPARE(morning, QString("06:45:00"));
+        QCOMPARE(evening, QString("19:00:05"));
+        QCOMPARE(platform::DateText(QDate(2006, 11, 1)), QString("01.11.2006"));
+    } else {
+        QCOMPARE(morning, QString("06:45:00"));
+        QCOMPARE(evening, QString("19:00:05"));
+    }
+}
+
+void TestRegional::timeTextReadsBack_data()
+{
+    QTest::addColumn<QTime>("time");
+    QTest::newRow("midnight") << QTime(0, 0, 0);
+    QTest::newRow("morning") << QTime(6, 45, 0);
+    QTest::newRow("noon") << QTime(12, 0, 0);
+    QTest::newRow("picker start") << QTime(12, 9, 22);
+    QTest::newRow("afternoon") << QTime(13, 5, 9);
+    QTest::newRow("last second") << QTime(23, 59, 59);
+}
+
+void TestRegional::timeTextReadsBack()
+{
+    QFETCH(QTime, time);
+    const QString text = platform::TimeText(time);
+    QVERIFY2(!text.contains(QLatin1String("UTC")) && !text.contains(QLatin1String("GMT")),
+             qPrintable(text));
+    QCOMPARE(platform::ParseTimeText(text), std::optional<QTime>(time));
+    // Milliseconds never show, so the clock's texts compare to the second.
+    QCOMPARE(platform::TimeText(time.addMSecs(999)), text);
+}
+
+void TestRegional::dateTextKeepsTheCentury_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::newRow("2006") << QDate(2006, 11, 1);
+    QTest::newRow("1999") << QDate(1999, 12, 31);
+    QTest::newRow("2030") << QDate(2030, 1, 5);
+}
+
+void TestRegional::dateTextKeepsTheCentury()
+{
+    QFETCH(QDate, date);
+    const QString text = platform::DateText(date);
+    QVERIFY2(text.contains(QString::number(date.year())), qPrintable(text));
+    QCOMPARE(QLocale::system().toDate(text, platform::ShortDateFormat()), date);
+}
+
+// What the picker shows is what is saved, and it loads back the same.
+void TestRegional::alarmTimesSurviveARestart()
+{
+    FakePlatform fake;
+    fake.seedEmptyDataFiles();
+    {
+        TForm1 form;
+        form.DateTimePicker4->setTime(QTime(6, 45, 0));
+        form.DateTimePicker3->setTime(QTime(19, 0, 0));
+        QCOMPARE(form.DateTimePicker4->text(), platform::TimeText(QTime(6, 45, 0)));
+        form.close();
+    }
+    QCOMPARE(fake.read("alarm.dat"),
+             (platform::TimeText(QTime(6, 45, 0)) + "\r\n" + platform::TimeText(QTime(19, 0, 0)))
+                 .toLocal8Bit());
+    TForm1 again;
+    QCOMPARE(again.DateTimePicker4->time(), QTime(6, 45, 0));
+    QCOMPARE(again.DateTimePicker3->time(), QTime(19, 0, 0));
+}
+
+void TestRegional::stripFormatField_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("stripped");
+    QTest::newRow("zone at the end") << "HH:mm:ss t"
+                                     << "HH:mm:ss";
+    QTest::newRow("12-hour with zone") << "h:mm:ss AP t"
+                                       << "h:mm:ss AP";
+    QTest::newRow("long zone name") << "HH:mm:ss tttt"
+                                    << "HH:mm:ss";
+    QTest::newRow("zone in front") << "t HH:mm:ss"
+                                   << "HH:mm:ss";
+    QTest::newRow("quoted t kept") << "H 'h' mm 't' t"
+                                   << "H 'h' mm 't'";
+    QTest::newRow("no zone") << "HH:mm:ss"
+                             << "HH:mm:ss";
+}
+
+void TestRegional::stripFormatField()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, stripped);
+    QCOMPARE(platform::StripFormatField(format, QLatin1Char('t')), stripped);
+}
+
+void TestRegional::widenYear_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("widened");
+    QTest::newRow("US") << "M/d/yy"
+                        << "M/d/yyyy";
+    QTest::newRow("German") << "dd.MM.yy"
+                            << "dd.MM.yyyy";
+    QTest::newRow("already four") << "yyyy-MM-dd"
+                                  << "yyyy-MM-dd";
+    QTest::newRow("quoted yy kept") << "d 'yy' yy"
+                                    << "d 'yy' yyyy";
+}
+
+void TestRegional::widenYear()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, widened);
+    QCOMPARE(platform::WidenYear(format), widened);
+}
+
+QTEST_MAIN(TestRegional)
+#include "test_regional.moc"

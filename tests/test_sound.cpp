@@ -1,0 +1,222 @@
+// The real sound service, on a machine without any sound server: which WAV
+// files it decodes and which fall back to the built-in tone, that a play and a
+// stop return at once whatever the file, and that an alarm nobody can hear
+// brings the window forward instead.
+
+#include "alarm/alarmsound.h"
+#include "app/tform1.h"
+#include "fakeplatform.h"
+#include "platform/sound.h"
+#include "platform/wavfile.h"
+
+#include <QtEndian>
+#include <QtTest>
+
+#include <sndfile.h>
+
+#include <cmath>
+
+namespace
+{
+constexpr double Pi = 3.14159265358979323846;
+
+// A one-channel-or-more WAV of a 440 Hz tone at half scale, written by hand so
+// the test does not share the decoder's idea of the format.
+QByteArray WavFile(int formatTag, int bits, int channels, int rate, int frames)
+{
+    QByteArray data;
+    for (int f = 0; f < frames; ++f) {
+        const double v = 0.5 * std::sin(2 * Pi * 440 * f / rate);
+        for (int c = 0; c < channels; ++c) {
+            if (formatTag == 3) {
+                float x = float(v);
+                data.append(reinterpret_cast<const char*>(&x), 4);
+            } else if (bits == 8) {
+                data.append(char(quint8(128 + std::lround(v * 127))));
+            } else {
+                const qint32 x = qint32(std::lround(v * ((1 << (bits - 1)) - 1)));
+                for (int b = 0; b < bits / 8; ++b)
+                    data.append(char((x >> (8 * b)) & 0xff));
+            }
+        }
+    }
+    auto le = [](quint32 value, int bytes) {
+        QByteArray out;
+        for (int i = 0; i < bytes; ++i)
+            out.append(char((value >> (8 * i)) & 0xff));
+        return out;
+    };
+    const int frameBytes = channels * bits / 8;
+    return "RIFF" + le(36 + quint32(data.size()), 4) + "WAVEfmt " + le(16, 4) + le(formatTag, 2) +
+           le(channels, 2) + le(rate, 4) + le(quint32(rate * frameBytes), 4) + le(frameBytes, 2) +
+           le(bits, 2) + "data" + le(quint32(data.size()), 4) + data;
+}
+
+// A genuine MP3, which libsndfile itself would happily decode.
+bool WriteMp3(const QString& path)
+{
+    SF_INFO info{};
+    info.samplerate = 44100;
+    info.channels = 1;
+    info.format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
+    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
+    if (!file)
+        return false;
+    std::vector<short> tone(44100);
+    for (size_t i = 0; i < tone.size(); ++i)
+        tone[i] = short(10000 * std::sin(2 * Pi * 440 * double(i) / 44100));
+    sf_writef_short(file, tone.data(), sf_count_t(tone.size()));
+    return sf_close(file) == 0;
+}
+
+bool LibsndfileDecodes(const QString& path)
+{
+    SF_INFO info{};
+    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    if (file)
+        sf_close(file);
+    return file != nullptr && info.frames > 0;
+}
+
+// Uses the real sound service for as long as it lives.
+struct RealSound {
+    RealSound()
+    {
+        platform::Hooks().playSound = nullptr;
+        platform::Hooks().stopSound = nullptr;
+    }
+    ~RealSound() { platform::StopSound(); }
+};
+} // namespace
+
+class TestSound : public QObject
+{
+    Q_OBJECT
+private slots:
+    void files_data();
+    void files();
+    void newPlayReplacesOldAndStopEndsIt();
+    void stopBeforeAnyPlayOpensNothing();
+    void unheardAlarmBringsWindowForward();
+};
+
+void TestSound::files_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // empty: no file at all
+    QTest::addColumn<bool>("decodes");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("frames");
+
+    QTest::newRow("8-bit") << WavFile(1, 8, 1, 8000, 800) << true << 8000 << 1 << 800;
+    QTest::newRow("16-bit stereo") << WavFile(1, 16, 2, 44100, 4410) << true << 44100 << 2 << 4410;
+    QTest::newRow("24-bit") << WavFile(1, 24, 1, 48000, 4800) << true << 48000 << 1 << 4800;
+    QTest::newRow("32-bit float") << WavFile(3, 32, 1, 22050, 2205) << true << 22050 << 1 << 2205;
+    QTest::newRow("six channels mixed to two")
+        << WavFile(1, 16, 6, 48000, 480) << true << 48000 << 2 << 480;
+    QTest::newRow("missing") << QByteArray() << false << 0 << 0 << 0;
+    QTest::newRow("text") << QByteArray("Wake up!\r\nThis is not a sound.\r\n") << false << 0 << 0
+                          << 0;
+    QTest::newRow("cut inside the header")
+        << WavFile(1, 16, 1, 44100, 4410).left(30) << false << 0 << 0 << 0;
+    QTest::newRow("header but no samples")
+        << WavFile(1, 16, 1, 44100, 4410).left(44) << false << 0 << 0 << 0;
+    QTest::newRow("cut inside the samples plays what is there")
+        << WavFile(1, 16, 1, 44100, 4410).left(44 + 2205 * 2) << true << 44100 << 1 << 2205;
+    QTest::newRow("zero-length file") << QByteArray("", 0) << false << 0 << 0 << 0;
+    QTest::newRow("mp3 renamed .wav") << QByteArray("mp3") << false << 0 << 0 << 0;
+}
+
+// Each file is read as the decoder sees it, then played through the service:
+// an undecodable one turns into the built-in tone at once.
+void TestSound::files()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, decodes);
+    QFETCH(int, rate);
+    QFETCH(int, channels);
+    QFETCH(int, frames);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sound.wav");
+    if (bytes == "mp3") {
+        QVERIFY(WriteMp3(path));
+        QVERIFY2(LibsndfileDecodes(path), "the MP3 must be one the library could play");
+    } else if (!bytes.isNull()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    const std::optional<platform::Pcm> pcm = platform::ReadWav(path);
+    QCOMPARE(pcm.has_value(), decodes);
+    if (pcm) {
+        QCOMPARE(pcm->sampleRate, rate);
+        QCOMPARE(pcm->channels, channels);
+        QCOMPARE(pcm->samples.size(), qsizetype(frames) * channels * 2);
+        // A quarter period in, the tone is at its half-scale peak.
+        const auto* s = reinterpret_cast<const qint16*>(pcm->samples.constData());
+        const int peak = std::abs(s[(rate / 440 / 4) * channels]);
+        QVERIFY2(peak > 14000 && peak < 18500, qPrintable(QString::number(peak)));
+    }
+
+    FakePlatform fake;
+    RealSound real;
+    int unheard = 0;
+    platform::SetSilentSoundHandler([&unheard] { ++unheard; });
+    platform::PlaySoundLooping(path);
+    const platform::SoundStatus status = platform::CurrentSound();
+    QVERIFY(status.playing);
+    QCOMPARE(status.builtinTone, !decodes);
+    QVERIFY(!status.audible);
+    QCOMPARE(unheard, 1);
+    platform::StopSound();
+    QVERIFY(!platform::CurrentSound().playing);
+    platform::SetSilentSoundHandler(nullptr);
+}
+
+void TestSound::newPlayReplacesOldAndStopEndsIt()
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("a.wav"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(WavFile(1, 16, 1, 8000, 800));
+    file.close();
+
+    FakePlatform fake;
+    RealSound real;
+    platform::PlaySoundLooping(dir.filePath("missing.wav"));
+    QVERIFY(platform::CurrentSound().builtinTone);
+    platform::PlaySoundLooping(file.fileName());
+    QVERIFY(platform::CurrentSound().playing);
+    QVERIFY(!platform::CurrentSound().builtinTone);
+    platform::StopSound();
+    platform::StopSound();
+    QVERIFY(!platform::CurrentSound().playing);
+}
+
+void TestSound::stopBeforeAnyPlayOpensNothing()
+{
+    FakePlatform fake;
+    RealSound real;
+    platform::StopSound();
+    QVERIFY(!platform::CurrentSound().playing);
+}
+
+// From the tray, the window comes back and asks for attention; the default
+// sound is the program's own "alarm.wav", absent here, so the tone stands in.
+void TestSound::unheardAlarmBringsWindowForward()
+{
+    FakePlatform fake;
+    fake.seedEmptyDataFiles();
+    TForm1 form;
+    form.Timer1->stop();
+    RealSound real;
+    form.hide();
+    PlayAlarmSound(QString());
+    QVERIFY(form.isVisible());
+    QVERIFY(platform::CurrentSound().builtinTone);
+}
+
+QTEST_MAIN(TestSound)
+#include "test_sound.moc"
