@@ -3,6 +3,7 @@
 // platform replaced by the tests' recorders.
 
 #include "app/tform1.h"
+#include "pages/notepad.h"
 #include "pages/picturebox.h"
 #include "tests/fakeplatform.h"
 
@@ -52,6 +53,12 @@ const Step Steps[] = {
      }},
     {"student_image.bmp", LoadPictures},
     {"table.bmp", LoadPictures},
+    {"alarm.dat", [] { form->LoadAlarmTimes(); }},
+    {"alarmfile.dat",
+     [] {
+         form->Edit6->clear();
+         form->LoadAlarmFile();
+     }},
 };
 constexpr size_t StepCount = sizeof(Steps) / sizeof(Steps[0]);
 } // namespace

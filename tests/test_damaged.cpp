@@ -2,9 +2,13 @@
 // whatever stands in its place, the program starts, tells the user what the
 // loaders promise, and every other file still loads.
 
+#include "alarm/alarmfiles.h"
 #include "app/tform1.h"
 #include "fakeplatform.h"
+#include "pages/notepad.h"
 #include "pages/picturebox.h"
+#include "platform/regional.h"
+#include "platform/wavfile.h"
 #include "storage/datafiles.h"
 
 #include <QBuffer>
@@ -13,8 +17,7 @@
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QTableWidget>
-#include <QTextBlock>
-#include <QTextDocument>
+#include <QTimeEdit>
 #include <QtEndian>
 #include <QtTest>
 
@@ -41,7 +44,7 @@ QString StudentShown(const TForm1& form)
 
 QString NotesShown(const TForm1& form)
 {
-    return form.Note->toPlainText();
+    return form.Note->text();
 }
 
 QString HomeworkShown(const TForm1& form)
@@ -53,13 +56,25 @@ QString HomeworkShown(const TForm1& form)
     return rows.join(QLatin1Char('\n'));
 }
 
-// A data file loaded at start, a sound file of its kind, and what its page
-// shows as text.
+QString AlarmTimesShown(const TForm1& form)
+{
+    return platform::TimeText(form.DateTimePicker4->time()) + QLatin1Char('\n') +
+           platform::TimeText(form.DateTimePicker3->time());
+}
+
+QString AlarmSoundShown(const TForm1& form)
+{
+    return form.Edit6->text();
+}
+
+// A data file loaded at start, a sound file of its kind, what its page shows
+// as text, and whether that text is the file's own (rather than, say, times).
 struct Loader {
     QString file;
     QByteArray sample;
     QString sampleShown;
     std::function<QString(const TForm1&)> shown;
+    bool showsText = true;
 };
 
 const std::vector<Loader>& Loaders()
@@ -69,6 +84,10 @@ const std::vector<Loader>& Loaders()
         {"notes.txt", "buy paper\r\r\nexam friday", "buy paper\nexam friday", NotesShown},
         {"hw.dat", "Math Ex=1/12/2027 @ 9:00:00 AM\r\r\n", "Math Ex\t1/12/2027 @ 9:00:00 AM",
          HomeworkShown},
+        {"alarm.dat", "7:30:00 AM\r\n8:15:00 PM",
+         platform::TimeText(QTime(7, 30)) + "\n" + platform::TimeText(QTime(20, 15)),
+         AlarmTimesShown, false},
+        {"alarmfile.dat", "/home/ann/wake.wav", "/home/ann/wake.wav", AlarmSoundShown},
     };
     return loaders;
 }
@@ -228,6 +247,8 @@ private slots:
     void savedPicture_data();
     void savedPicture();
     void hundredMegabyteNotes();
+    void alarmSound_data();
+    void alarmSound();
 };
 
 void TestDamaged::dataFile_data()
@@ -301,7 +322,7 @@ void TestDamaged::dataFile()
             QCOMPARE(shown, emptyPage);
         } else {
             QVERIFY(fake.boxes.isEmpty());
-            for (const QString& part : mustShow)
+            for (const QString& part : damaged.showsText ? mustShow : QStringList())
                 QVERIFY2(shown.contains(part), qPrintable(shown.left(200)));
         }
         QVERIFY(fake.errors.isEmpty());
@@ -375,7 +396,7 @@ void TestDamaged::savedPicture()
     QVERIFY(form.Label6->isHidden());
     QCOMPARE(form.Image2->Image().size(), QSize(60, 20));
     QCOMPARE(StudentShown(form), QString("Ann\n7\nUni\n42"));
-    QCOMPARE(form.Note->toPlainText(), QString("still loaded"));
+    QCOMPARE(form.Note->text(), QString("still loaded"));
 
     // The photo the program could not show is left as it was found.
     form.close();
@@ -405,11 +426,74 @@ void TestDamaged::hundredMegabyteNotes()
     TForm1 form;
     QVERIFY(fake.boxes.isEmpty());
     QVERIFY(fake.errors.isEmpty());
-    const QTextDocument* notes = form.Note->document();
-    QCOMPARE(notes->blockCount(), Lines + 1);
-    QCOMPARE(notes->firstBlock().text(), QString(97, 'n'));
-    QCOMPARE(notes->lastBlock().text(), QString("last"));
+    const QString notes = form.Note->text();
+    QCOMPARE(notes.count(QLatin1Char('\n')), Lines);
+    QVERIFY(notes.startsWith(QString(97, 'n') + "\n" + QString(97, 'n') + "\n"));
+    QVERIFY(notes.endsWith("\n" + QString(97, 'n') + "\nlast"));
     QCOMPARE(HomeworkShown(form), QString("Math Ex\tsoon"));
+}
+
+namespace
+{
+// A 16-bit PCM WAV of the frames given, its header claiming dataBytes.
+QByteArray Wav(int channels, int frames, quint32 dataBytes)
+{
+    QByteArray bytes = QByteArray("RIFF") + QByteArray(4, 0) + "WAVEfmt " + QByteArray(20, 0) +
+                       "data" + QByteArray(4, 0) + QByteArray(frames * channels * 2, 0x11);
+    bytes = WithWordAt<quint32>(bytes, 4, quint32(bytes.size() - 8));
+    bytes = WithWordAt<quint32>(bytes, 16, 16);
+    bytes = WithWordAt<quint16>(bytes, 20, 1);
+    bytes = WithWordAt<quint16>(bytes, 22, quint16(channels));
+    bytes = WithWordAt<quint32>(bytes, 24, 8000);
+    bytes = WithWordAt<quint32>(bytes, 28, quint32(8000 * channels * 2));
+    bytes = WithWordAt<quint16>(bytes, 32, quint16(channels * 2));
+    bytes = WithWordAt<quint16>(bytes, 34, 16);
+    return WithWordAt<quint32>(bytes, 40, dataBytes);
+}
+} // namespace
+
+// The chosen alarm sound as the sound service decodes it: a file that holds
+// no WAV sound gives nothing, and the alarm rings its built-in tone instead.
+void TestDamaged::alarmSound_data()
+{
+    QTest::addColumn<int>("damage");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("plays");
+
+    const QByteArray wav = Wav(1, 800, 1600);
+    QTest::newRow("a sound WAV") << int(Bytes) << wav << true;
+    QTest::newRow("header claiming 4 GB of sound")
+        << int(Bytes) << Wav(2, 800, 0xfffffff0u) << true;
+    QTest::newRow("text") << int(Bytes) << QByteArray("not a sound at all") << false;
+    QTest::newRow("empty") << int(Bytes) << QByteArray() << false;
+    QTest::newRow("binary garbage") << int(Bytes) << Garbage(64 * 1024) << false;
+    QTest::newRow("header only") << int(Bytes) << wav.left(44) << false;
+    QTest::newRow("cut off in its header") << int(Bytes) << wav.left(30) << false;
+    QTest::newRow("no channels") << int(Bytes) << WithWordAt<quint16>(wav, 22, 0) << false;
+    QTest::newRow("a bitmap") << int(Bytes) << Encoded(Solid(8, 8), "bmp") << false;
+    QTest::newRow("a directory") << int(Directory) << QByteArray() << false;
+    QTest::newRow("a named pipe") << int(NamedPipe) << QByteArray() << false;
+    QTest::newRow("fails after opening") << int(ReadError) << QByteArray() << false;
+}
+
+void TestDamaged::alarmSound()
+{
+    QFETCH(int, damage);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, plays);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("alarm.wav");
+    const QString cannot = MakeDamage(Damage(damage), path, bytes);
+    if (!cannot.isEmpty())
+        QSKIP(qPrintable(cannot));
+    const std::optional<platform::Pcm> pcm = platform::ReadWav(path);
+    QCOMPARE(pcm.has_value(), plays);
+    if (plays) {
+        QVERIFY(pcm->channels == 1 || pcm->channels == 2);
+        QVERIFY(!pcm->samples.isEmpty());
+        QCOMPARE(pcm->samples.size() % (pcm->channels * 2), 0);
+    }
 }
 
 QTEST_MAIN(TestDamaged)
