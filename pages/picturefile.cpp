@@ -21,7 +21,8 @@ constexpr qint64 MaxPictureBytes = 256 * 1024 * 1024;
 bool TooLarge(QSize size)
 {
     const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
-    return size.isValid() && limit > 0 && qint64(size.width()) * size.height() * 4 > limit;
+    // Compared per pixel: width times height always fits, times four may not.
+    return size.isValid() && limit > 0 && qint64(size.width()) * size.height() > limit / 4;
 }
 
 struct Kind {
@@ -42,6 +43,12 @@ QString KindName(const QByteArray& format)
 
 QByteArray ReadWholeFile(const QString& path)
 {
+    // A named pipe or a device in the picture's place would block or never
+    // end; only a regular file is read.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        throw platform::Error(QStringLiteral("The picture file \"%1\" is not a file")
+                                  .arg(QDir::toNativeSeparators(path)));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw platform::Error(QStringLiteral("Cannot open the picture file \"%1\": %2")

@@ -1,6 +1,7 @@
 #include "wavfile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -70,6 +71,10 @@ void AppendFrames(const float* in, sf_count_t frames, int channels, std::int16_t
 
 std::optional<Pcm> ReadWav(const QString& path)
 {
+    // Only a regular file is a sound: opening a named pipe would wait for a
+    // writer that never comes, and a device may never end.
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
     SF_INFO info{};
     Sndfile file = Open(path, info);
     // libsndfile reads many formats; the alarm plays WAV files only, as it

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace storage
@@ -91,6 +92,10 @@ namespace
 {
 std::optional<QByteArray> ReadAll(const QString& path)
 {
+    // Only a regular file holds data: opening a named pipe waits for a writer
+    // that never comes, and a device may never end.
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;

@@ -1,0 +1,40 @@
+// Saved and chosen pictures: any bytes either decode within the memory
+// ceiling or raise the error the user is shown; nothing else.
+
+#include "pages/picturefile.h"
+#include "platform/platform.h"
+#include "require.h"
+
+#include <QGuiApplication>
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    // The image format plugins are found through the application.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    new QGuiApplication(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    // The first byte picks the kind: as a saved file (from the content) or
+    // as a chosen one of a named kind.
+    static const QByteArray kinds[] = {QByteArray(), "bmp", "jpeg", "png", "gif"};
+    const QByteArray& kind = kinds[data[0] % 5];
+    const QByteArray bytes(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
+    try {
+        const QImage image = DecodePicture(bytes, kind, QStringLiteral("picture.bmp"));
+        REQUIRE(!image.isNull());
+        // Saving writes a bitmap; big pictures are left out to keep runs quick.
+        if (qint64(image.width()) * image.height() <= 1024 * 1024)
+            REQUIRE(!BitmapBytes(image).isEmpty());
+    } catch (const platform::Error& error) {
+        REQUIRE(error.text().contains(QStringLiteral("picture.bmp")));
+    }
+    return 0;
+}
