@@ -19,6 +19,7 @@ private slots:
     void readsFilesWrittenWithPlainLineEnds();
     void failedSaveKeepsOldFileAndSaysSo();
     void editsBeforeThePageIsOpenedWin();
+    void longUnbrokenTextWrapsAnywhere();
 };
 
 void TestNotepad::roundTrip_data()
@@ -107,6 +108,20 @@ void TestNotepad::editsBeforeThePageIsOpenedWin()
         form.close();
     }
     QCOMPARE(fake.read("notes.txt"), QByteArray("typed"));
+}
+
+void TestNotepad::longUnbrokenTextWrapsAnywhere()
+{
+    // Word wrapping such a run would take minutes to lay out.
+    FakePlatform fake;
+    fake.seedEmptyDataFiles();
+    const QByteArray run(300000, 'x');
+    fake.write("notes.txt", "short words\r\r\n" + run);
+    TForm1 form;
+    form.show();
+    form.TabControl1->setCurrentIndex(2);
+    QCOMPARE(form.Note->wordWrapMode(), QTextOption::WrapAnywhere);
+    QCOMPARE(form.Note->toPlainText(), "short words\n" + QString::fromLatin1(run));
 }
 
 QTEST_MAIN(TestNotepad)
