@@ -7,7 +7,8 @@
 
 start_null_sink() {
     _dir=$1
-    HOME=$_dir XDG_RUNTIME_DIR=$_dir pulseaudio -n --daemonize=no --exit-idle-time=-1 \
+    # No session bus either: a desktop's sound server already holds its name there.
+    DBUS_SESSION_BUS_ADDRESS= HOME=$_dir XDG_RUNTIME_DIR=$_dir pulseaudio -n --daemonize=no --exit-idle-time=-1 \
         --system=false --disallow-exit --log-target=stderr --disable-shm=yes \
         -L module-null-sink \
         -L "module-native-protocol-unix socket=$_dir/pulse.sock auth-anonymous=1" \
