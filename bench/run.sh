@@ -130,6 +130,8 @@ python3 bench/measure.py --build "$build" --out "$out" --runs "$runs" --idle "$i
   QT_QPA_PLATFORM=offscreen "$build/bench/bench_homework" 2>/dev/null | grep -E '^(RESULT|FAIL)|msecs' || true
   echo "\$ bench_scale"
   QT_QPA_PLATFORM=offscreen "$build/bench/bench_scale" 2>/dev/null
+  echo "\$ bench_saveall"
+  QT_QPA_PLATFORM=offscreen "$build/bench/bench_saveall" 2>/dev/null
   echo '```'
   echo
 } | tee "$out/data-at-scale.md"
