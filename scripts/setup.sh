@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Tavelin needs on Debian 12.
 # Safe to run again: packages already present are left alone.
+#   bash scripts/setup.sh               the project's packages
+#   bash scripts/setup.sh PACKAGE...    just these
 set -euo pipefail
 
 packages=(
@@ -11,6 +13,8 @@ packages=(
   xvfb xauth openbox wmctrl xdotool x11-utils trayer
   pulseaudio pulseaudio-utils
 )
+
+[ $# -eq 0 ] || packages=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

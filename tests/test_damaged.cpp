@@ -5,6 +5,7 @@
 #include "alarm/alarmfiles.h"
 #include "app/tform1.h"
 #include "fakeplatform.h"
+#include "imagebytes.h"
 #include "pages/notepad.h"
 #include "pages/picturebox.h"
 #include "platform/regional.h"
@@ -190,15 +191,6 @@ QByteArray Garbage(qsizetype size)
     QByteArray bytes(size, Qt::Uninitialized);
     for (char& byte : bytes)
         byte = char(random.bounded(256));
-    return bytes;
-}
-
-QByteArray Encoded(const QImage& image, const char* format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
     return bytes;
 }
 

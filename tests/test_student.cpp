@@ -5,6 +5,7 @@
 #include "app/tform1.h"
 #include "pages/notepad.h"
 #include "fakeplatform.h"
+#include "imagebytes.h"
 #include "pages/picturebox.h"
 #include "storage/datafiles.h"
 
@@ -35,15 +36,6 @@ QImage Pattern(int width, int height)
         for (int x = 0; x < width; ++x)
             image.setPixel(x, y, qRgb(x * 5 % 256, y * 7 % 256, (x + y) * 3 % 256));
     return image;
-}
-
-QByteArray Encoded(const QImage& image, const char* format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
 }
 
 QImage Decoded(const QByteArray& bytes)
