@@ -98,9 +98,8 @@ void TForm1::buildFrame()
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
+    // The alarm page starts it, aimed at the next second boundary.
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-    Timer1->start();
 }
 
 QFrame* TForm1::buildPanel(const char* name)

@@ -8,21 +8,10 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace
-{
-QStringList LinesOf(const QByteArray& bytes)
-{
-    QStringList lines;
-    for (const QByteArray& line : storage::LinesFromDiskBytes(bytes))
-        lines.append(QString::fromLocal8Bit(line));
-    return lines;
-}
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const QList<HomeworkRow> rows = HomeworkRowsFromLines(LinesOf(bytes));
+    const QList<HomeworkRow> rows = HomeworkRowsFromLines(storage::TextLinesFromDiskBytes(bytes));
     QStringList texts;
     for (const HomeworkRow& row : rows) {
         REQUIRE(!row.text.isEmpty());
@@ -30,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         texts.append(row.text);
     }
     const QByteArray saved = storage::ToDiskBytes(HomeworkFileText(texts).toLocal8Bit());
-    const QList<HomeworkRow> again = HomeworkRowsFromLines(LinesOf(saved));
+    const QList<HomeworkRow> again = HomeworkRowsFromLines(storage::TextLinesFromDiskBytes(saved));
     REQUIRE(again.size() == rows.size());
     for (qsizetype i = 0; i < rows.size(); ++i) {
         REQUIRE(again[i].name == rows[i].name);

@@ -8,23 +8,12 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace
-{
-QStringList LinesOf(const QByteArray& bytes)
-{
-    QStringList lines;
-    for (const QByteArray& line : storage::LinesFromDiskBytes(bytes))
-        lines.append(QString::fromLocal8Bit(line));
-    return lines;
-}
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const StudentRecord record = StudentRecordFromLines(LinesOf(bytes));
+    const StudentRecord record = StudentRecordFromLines(storage::TextLinesFromDiskBytes(bytes));
     const QByteArray saved = storage::ToDiskBytes(StudentRecordText(record).toLocal8Bit());
-    const StudentRecord again = StudentRecordFromLines(LinesOf(saved));
+    const StudentRecord again = StudentRecordFromLines(storage::TextLinesFromDiskBytes(saved));
     REQUIRE(again.fields == record.fields);
     REQUIRE(again.photo == record.photo);
     REQUIRE(again.timeTable == record.timeTable);

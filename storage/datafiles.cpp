@@ -114,17 +114,22 @@ std::optional<QString> ReadTextJoined(const QString& path)
     return QString::fromLocal8Bit(JoinedFromDiskBytes(std::move(*bytes)));
 }
 
+QStringList TextLinesFromDiskBytes(const QByteArray& bytes)
+{
+    QStringList lines;
+    const QList<QByteArray> raw = LinesFromDiskBytes(bytes);
+    lines.reserve(raw.size());
+    for (const QByteArray& line : raw)
+        lines.append(QString::fromLocal8Bit(line));
+    return lines;
+}
+
 std::optional<QStringList> ReadTextLines(const QString& path)
 {
     const std::optional<QByteArray> bytes = ReadAll(path);
     if (!bytes)
         return std::nullopt;
-    QStringList lines;
-    const QList<QByteArray> raw = LinesFromDiskBytes(*bytes);
-    lines.reserve(raw.size());
-    for (const QByteArray& line : raw)
-        lines.append(QString::fromLocal8Bit(line));
-    return lines;
+    return TextLinesFromDiskBytes(*bytes);
 }
 
 bool WriteBytesFile(const QString& path, const QByteArray& bytes)

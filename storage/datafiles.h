@@ -32,6 +32,8 @@ QString DataFilePath(const QString& fileName);
 // Byte-level conventions, usable without any file.
 QByteArray ToDiskBytes(const QByteArray& text);
 QList<QByteArray> LinesFromDiskBytes(const QByteArray& bytes);
+// The same lines as texts in the user's code page.
+QStringList TextLinesFromDiskBytes(const QByteArray& bytes);
 
 // Reads a data file's lines; nothing when the file cannot be opened or read.
 std::optional<QStringList> ReadTextLines(const QString& path);
