@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev libxkbcommon-x11-0
   libsndfile1-dev libx11-dev
   fonts-wine fonts-dejavu-core locales-all
-  xvfb xauth openbox wmctrl xdotool x11-utils trayer
+  xvfb xauth openbox wmctrl xdotool x11-utils trayer python3
   pulseaudio pulseaudio-utils
 )
 
