@@ -1,45 +1,47 @@
 #include "application.h"
 
-#include "platform/fonts.h"
-#include "platform/platform.h"
-#include "platform/termination.h"
-#include "tform1.h"
+#include "mainwindow.h"
+#include "services.h"
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Tavelin"));
 }
 
-bool TApplication::notify(QObject* receiver, QEvent* event)
+bool Application::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
-        platform::ShowCurrentError();
+        if (services)
+            services->showCurrentError();
     }
     return false;
 }
 
-int RunTavelin(TApplication& app)
+int Application::run(platform::Services& services)
 {
+    this->services = &services;
     try {
-        platform::RegisterDesignFont();
-        TForm1 Form1;
+        services.registerDesignFont();
+        MainWindow window(services);
         // Every orderly end of the run saves, not only a window close: a
         // logout or shutdown with the window hidden in the tray must not cost
         // the day's notes.
-        QObject::connect(&app, &QCoreApplication::aboutToQuit, &Form1, &TForm1::FormClose);
-        QObject::connect(&app, &QGuiApplication::commitDataRequest, &Form1,
-                         &TForm1::SaveForSessionEnd);
-        platform::OnTerminationRequest([] { QCoreApplication::quit(); });
+        connect(this, &QCoreApplication::aboutToQuit, &window, &MainWindow::saveAtEnd);
+        connect(this, &QGuiApplication::commitDataRequest, &window, &MainWindow::saveForSessionEnd);
+        connect(&services, &platform::Services::terminationRequested, this,
+                &QCoreApplication::quit);
+        services.watchTerminationRequests();
         // Only closing the main window ends the run: a message box closed
         // while the window is hidden in the tray must not end it.
-        app.setQuitOnLastWindowClosed(false);
-        QObject::connect(&Form1, &TForm1::windowClosed, &app, &QCoreApplication::quit);
-        Form1.show();
-        app.exec();
+        setQuitOnLastWindowClosed(false);
+        connect(&window, &MainWindow::closed, this, &QCoreApplication::quit);
+        window.show();
+        exec();
     } catch (...) {
-        platform::ShowCurrentError();
+        services.showCurrentError();
     }
+    this->services = nullptr;
     return 0;
 }

@@ -2,15 +2,23 @@
 
 #include <QApplication>
 
+namespace platform
+{
+class Services;
+}
+
 // The application object: an error that escapes an event handler is shown in
 // the standard error box and the program goes on.
-class TApplication : public QApplication
+class Application : public QApplication
 {
 public:
-    TApplication(int& argc, char** argv);
+    Application(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
-};
 
-// Program entry after argument handling: creates the window, runs the event
-// loop, and always returns 0.
-int RunTavelin(TApplication& app);
+    // Creates the window, runs the event loop until the window closes, and
+    // returns the program's exit code (always 0).
+    int run(platform::Services& services);
+
+private:
+    platform::Services* services = nullptr;
+};

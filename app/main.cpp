@@ -1,7 +1,9 @@
 #include "application.h"
+#include "systemservices.h"
 
 int main(int argc, char** argv)
 {
-    TApplication app(argc, argv);
-    return RunTavelin(app);
+    Application app(argc, argv);
+    platform::SystemServices services;
+    return app.run(services);
 }

@@ -9,10 +9,8 @@
 // Needs PULSE_SERVER pointing at a server whose default sink is a null sink
 // with a monitor named null.monitor (bench/run_alarm_latency.sh sets one up).
 
-#include "alarm/tick.h"
-#include "app/tform1.h"
-#include "platform/platform.h"
-#include "platform/sound.h"
+#include "mainwindow.h"
+#include "systemservices.h"
 
 #include <QApplication>
 #include <QDir>
@@ -172,32 +170,40 @@ int main(int argc, char** argv)
     const QString wav = QString::fromLocal8Bit(argv[1]);
     const int runs = argc > 2 ? std::atoi(argv[2]) : 20;
 
-    QTemporaryDir dir;
-    auto& hooks = platform::Hooks();
-    hooks.errorBox = [](const QString&, const QString&) {};
-    hooks.showError = [](const QString&) {};
-    hooks.executablePath = [&dir] { return QDir::toNativeSeparators(dir.filePath("tavelin")); };
-    double toldAt = 0;
-    hooks.playSound = [&toldAt](const QString& path) {
-        toldAt = WallMs();
-        platform::RealPlaySoundLooping(path);
-    };
+    // The real platform, but no boxes, data in a folder of its own, and the
+    // moment the sound output is told to play noted.
+    struct Services : platform::SystemServices {
+        QTemporaryDir dir;
+        double toldAt = 0;
+        void errorBox(const QString&, const QString&) override {}
+        void showError(const QString&) override {}
+        QString executablePath() override { return dir.filePath("tavelin"); }
+        void playSoundLooping(const QString& path) override
+        {
+            toldAt = WallMs();
+            SystemServices::playSoundLooping(path);
+        }
+    } services;
+    double& toldAt = services.toldAt;
 
     Recorder recorder;
     if (!recorder.ok())
         return 1;
     Wait(1500);
 
-    TForm1 form;
-    form.Edit6->setText(wav);
+    MainWindow form(services);
+    auto* alarmPage = form.findChild<QWidget*>("alarmPage");
+    alarmPage->findChild<QLineEdit*>("soundPath")->setText(wav);
+    auto* alarm = alarmPage->findChild<QTimeEdit*>("alarm1Time");
+    auto* arm = alarmPage->findChild<QPushButton*>("arm1Button");
 
     std::vector<double> told, heard, stopped;
     std::vector<double> seconds, stops;
     for (int run = 0; run < runs; ++run) {
         const QDateTime due = QDateTime::currentDateTime().addSecs(2);
         const QDateTime second = due.addMSecs(-due.time().msec());
-        form.DateTimePicker4->setTime(second.time());
-        form.Button5->click(); // arm
+        alarm->setTime(second.time());
+        arm->click(); // arm
         toldAt = 0;
         // Disarmed in the middle of the file's third beep, which sounds from
         // 500 to 700 ms of each loop.
@@ -205,7 +211,7 @@ int main(int argc, char** argv)
         while (WallMs() < stopAt)
             Wait(std::max(1, int(stopAt - WallMs())));
         const double stoppedAt = WallMs();
-        form.Button5->click(); // disarm, silencing it
+        arm->click(); // disarm, silencing it
         if (toldAt == 0) {
             std::printf("run %d: no alarm\n", run);
             continue;

@@ -1,12 +1,12 @@
 // The homework list at 10,000 rows: the start-up load, the close-time save and
 // one more ADD, each far below what a user could notice.
 
-#include "app/tform1.h"
-#include "fakeplatform.h"
+#include "homeworkpage.h"
+#include "pages.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QTabWidget>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -20,6 +20,11 @@ QByteArray TenThousandRows()
     for (int i = 0; i < Rows; ++i)
         file += "Exercise sheet " + QByteArray::number(i) + "=1/11/2006 @ 11:51:43\r\r\n";
     return file;
+}
+
+QTableWidget* List(const HomeworkPage& page)
+{
+    return page.findChild<QTableWidget*>(QStringLiteral("list"));
 }
 } // namespace
 
@@ -38,17 +43,17 @@ void BenchHomework::load()
 {
     FakePlatform fake;
     fake.seedEmptyDataFiles();
-    TForm1 form;
-    form.show();
-    form.TabControl1->setCurrentIndex(3);
+    DataFiles files = FilesOf(fake);
+    HomeworkPage page(files);
+    page.show();
     fake.write("hw.dat", TenThousandRows());
     QBENCHMARK
     {
-        form.ValueListEditor1->setRowCount(0);
-        form.LoadHomework();
+        List(page)->setRowCount(0);
+        page.load();
         QCoreApplication::processEvents();
     }
-    QCOMPARE(form.ValueListEditor1->rowCount(), Rows);
+    QCOMPARE(List(page)->rowCount(), Rows);
 }
 
 void BenchHomework::save()
@@ -56,10 +61,12 @@ void BenchHomework::save()
     FakePlatform fake;
     fake.seedEmptyDataFiles();
     fake.write("hw.dat", TenThousandRows());
-    TForm1 form;
+    DataFiles files = FilesOf(fake);
+    HomeworkPage page(files);
+    page.load();
     QBENCHMARK
     {
-        form.SaveHomework();
+        page.save();
     }
     QCOMPARE(fake.read("hw.dat"), TenThousandRows());
 }
@@ -69,12 +76,13 @@ void BenchHomework::loadAndSave()
     FakePlatform fake;
     fake.seedEmptyDataFiles();
     fake.write("hw.dat", TenThousandRows());
-    TForm1 form;
+    DataFiles files = FilesOf(fake);
+    HomeworkPage page(files);
     QBENCHMARK
     {
-        form.ValueListEditor1->setRowCount(0);
-        form.LoadHomework();
-        form.SaveHomework();
+        List(page)->setRowCount(0);
+        page.load();
+        page.save();
     }
     QCOMPARE(fake.read("hw.dat"), TenThousandRows());
 }
@@ -84,15 +92,17 @@ void BenchHomework::addToLongList()
     FakePlatform fake;
     fake.seedEmptyDataFiles();
     fake.write("hw.dat", TenThousandRows());
-    TForm1 form;
-    form.show();
-    form.TabControl1->setCurrentIndex(3);
+    DataFiles files = FilesOf(fake);
+    HomeworkPage page(files);
+    page.load();
+    page.show();
+    auto* add = page.findChild<QPushButton*>(QStringLiteral("addButton"));
     QBENCHMARK
     {
-        form.Button4Click();
+        add->click();
         QCoreApplication::processEvents();
     }
-    QVERIFY(form.ValueListEditor1->rowCount() > Rows);
+    QVERIFY(List(page)->rowCount() > Rows);
 }
 
 int main(int argc, char** argv)

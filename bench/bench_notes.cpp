@@ -1,14 +1,11 @@
 // Load and save of a large notepad through the real window, from 1 MB to
 // 10 MB, to show the cost grows linearly. Prints median/min/max in ms.
 
-#include "app/tform1.h"
-#include "tests/fakeplatform.h"
+#include "notespage.h"
+#include "pages.h"
 
-#include "pages/notepad.h"
 #include <QApplication>
 #include <QElapsedTimer>
-
-#include <QTabWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -45,19 +42,18 @@ int main(int argc, char** argv)
         fake.write("notes.txt", Notes(scale));
         std::vector<double> load, save, shown;
         for (int i = 0; i < runs; ++i) {
-            TForm1 form;
-            form.Note->setTextDeferred(QString());
+            DataFiles files = FilesOf(fake);
+            NotesPage page(files);
             QElapsedTimer t;
             t.start();
-            form.LoadNotes();
+            page.load();
             load.push_back(t.nsecsElapsed() / 1e6);
             t.restart();
-            form.SaveNotes();
+            page.save();
             save.push_back(t.nsecsElapsed() / 1e6);
             // The one-off cost when the user first opens the Note Taker page.
-            form.show();
             t.restart();
-            form.TabControl1->setCurrentIndex(2);
+            page.show();
             shown.push_back(t.nsecsElapsed() / 1e6);
         }
         Report("notes load", scale, load);

@@ -2,8 +2,8 @@
 // hundred KB of notes, 1,000 homework rows and two 1-megapixel pictures. This
 // is what a shutdown waits for. Prints median/min/max in ms.
 
-#include "app/tform1.h"
-#include "tests/fakeplatform.h"
+#include "fakeplatform.h"
+#include "mainwindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -46,12 +46,12 @@ int main(int argc, char** argv)
     fake.write("student_info.dat", "Ann\r\n\r\nUni\r\n42\r\n \r\n ");
     fake.write("alarm.dat", "6:45:00 AM\r\n7:00:00 AM");
 
-    TForm1 form;
+    MainWindow form(fake);
     std::vector<double> ms;
     for (int i = 0; i < 9; ++i) {
         QElapsedTimer t;
         t.start();
-        form.SaveAll();
+        form.saveAll();
         ms.push_back(t.nsecsElapsed() / 1e6);
     }
     std::sort(ms.begin(), ms.end());

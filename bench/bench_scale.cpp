@@ -7,8 +7,10 @@
 // Pictures are timed only where the student page keeps pictures: a save that
 // writes no picture file means the page is not there, and says so.
 
-#include "app/tform1.h"
-#include "tests/fakeplatform.h"
+#include "homeworkpage.h"
+#include "pages.h"
+#include "studentpage.h"
+#include "timetablepage.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -74,11 +76,13 @@ void BenchHomework()
         FakePlatform fake;
         fake.seedEmptyDataFiles();
         fake.write("hw.dat", HomeworkRows(1000 * scale));
-        TForm1 form;
-        const Timing t = Time([&] { form.ValueListEditor1->setRowCount(0); },
+        DataFiles files = FilesOf(fake);
+        HomeworkPage page(files);
+        auto* list = page.findChild<QTableWidget*>(QStringLiteral("list"));
+        const Timing t = Time([&] { list->setRowCount(0); },
                               [&] {
-                                  form.LoadHomework();
-                                  form.SaveHomework();
+                                  page.load();
+                                  page.save();
                               });
         Report("homework l+s", scale, t);
         (scale == 1 ? one : ten) = t;
@@ -111,12 +115,15 @@ void BenchPictures()
         fake.seedEmptyDataFiles();
         WritePicture(fake.path("photo.src"), width, height);
         const QDateTime old(QDate(2001, 1, 1), QTime(0, 0));
-        std::unique_ptr<TForm1> form;
+        DataFiles files = FilesOf(fake);
+        std::unique_ptr<TimeTablePage> table;
+        std::unique_ptr<StudentPage> student;
         // Each run starts from the seeded files with an old stamp, so a save
         // that writes the picture files shows in their stamps.
         const Timing t = Time(
             [&] {
-                form.reset();
+                student.reset();
+                table.reset();
                 for (const char* name : {"student_image.bmp", "table.bmp"}) {
                     QFile::remove(fake.path(name));
                     QFile::copy(fake.path("photo.src"), fake.path(name));
@@ -125,11 +132,12 @@ void BenchPictures()
                         file.setFileTime(old, QFileDevice::FileModificationTime);
                 }
                 fake.write("student_info.dat", "Ann\r\n\r\nUni\r\n42\r\n \r\n ");
-                form = std::make_unique<TForm1>();
+                table = std::make_unique<TimeTablePage>(fake, files);
+                student = std::make_unique<StudentPage>(fake, files, *table);
             },
             [&] {
-                form->LoadStudentInfo();
-                form->SaveStudentInfo();
+                student->load();
+                student->save();
             });
         const bool written = QFileInfo(fake.path("table.bmp")).lastModified() > old;
         if (!written) {

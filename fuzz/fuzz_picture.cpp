@@ -1,8 +1,7 @@
 // Saved and chosen pictures: any bytes either decode within the memory
-// ceiling or raise the error the user is shown; nothing else.
+// ceiling or give the error the user is shown; nothing else.
 
-#include "pages/picturefile.h"
-#include "platform/platform.h"
+#include "picturefile.h"
 #include "require.h"
 
 #include <QGuiApplication>
@@ -27,14 +26,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const QByteArray kinds[] = {QByteArray(), "bmp", "jpeg", "png", "gif"};
     const QByteArray& kind = kinds[data[0] % 5];
     const QByteArray bytes(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
-    try {
-        const QImage image = DecodePicture(bytes, kind, QStringLiteral("picture.bmp"));
-        REQUIRE(!image.isNull());
-        // Saving writes a bitmap; big pictures are left out to keep runs quick.
-        if (qint64(image.width()) * image.height() <= 1024 * 1024)
-            REQUIRE(!BitmapBytes(image).isEmpty());
-    } catch (const platform::Error& error) {
-        REQUIRE(error.text().contains(QStringLiteral("picture.bmp")));
+    const core::Expected<QImage> image =
+        core::DecodePicture(bytes, kind, QStringLiteral("picture.bmp"));
+    if (!image) {
+        REQUIRE(image.error().text.contains(QStringLiteral("picture.bmp")));
+        return 0;
     }
+    REQUIRE(!image->isNull());
+    // Saving writes a bitmap; big pictures are left out to keep runs quick.
+    if (qint64(image->width()) * image->height() <= 1024 * 1024)
+        REQUIRE(!core::BitmapBytes(*image).isEmpty());
     return 0;
 }

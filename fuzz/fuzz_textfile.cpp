@@ -3,7 +3,7 @@
 // other pages take it line by line.
 
 #include "require.h"
-#include "storage/datafiles.h"
+#include "textfile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -28,16 +28,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         REQUIRE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         REQUIRE(file.write(bytes) == bytes.size());
     }
-    const std::optional<QStringList> lines = storage::ReadTextLines(Path());
-    const std::optional<QString> joined = storage::ReadTextJoined(Path());
+    const std::optional<QStringList> lines = core::ReadTextLines(Path());
+    const std::optional<QString> joined = core::ReadTextJoined(Path());
     REQUIRE(lines && joined);
     REQUIRE(lines->join(QLatin1Char('\n')) == *joined);
 
     // Lines without the bytes the reader drops survive a write and a read.
-    const QList<QByteArray> raw = storage::LinesFromDiskBytes(bytes);
+    const QList<QByteArray> raw = core::LinesFromDiskBytes(bytes);
     QByteArray text;
     for (const QByteArray& line : raw)
         text += line + '\n';
-    REQUIRE(storage::LinesFromDiskBytes(storage::ToDiskBytes(text)) == raw);
+    REQUIRE(core::LinesFromDiskBytes(core::ToDiskBytes(text)) == raw);
     return 0;
 }

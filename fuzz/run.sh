@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 root=$PWD
 build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
 total=${FUZZ_SECONDS:-60}
-targets=(fuzz_textfile fuzz_homework fuzz_studentrecord fuzz_picture fuzz_form fuzz_alarmtimes
+targets=(fuzz_textfile fuzz_homework fuzz_studentrecord fuzz_picture fuzz_loadsteps fuzz_alarmtimes
   fuzz_wav)
 [ $# -gt 0 ] && targets=("$@")
 

@@ -11,8 +11,7 @@
 //       longer than maxGapMs inside it, followed by at least minTailMs of
 //       silence; 1 otherwise. Prints what it found either way.
 
-#include "platform/platform.h"
-#include "platform/sound.h"
+#include "systemservices.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -32,18 +31,19 @@ int Play(int argc, char** argv)
     const int playMs = std::atoi(argv[3]);
     const int quietMs = std::atoi(argv[4]);
     int result = 0;
+    platform::SystemServices sound;
     QTimer::singleShot(0, [&] {
-        platform::PlaySoundLooping(wav);
-        const platform::SoundStatus status = platform::CurrentSound();
+        sound.playSoundLooping(wav);
+        const platform::SoundStatus status = sound.soundStatus();
         std::printf("playing: audible=%d builtinTone=%d\n", status.audible, status.builtinTone);
         if (!status.audible)
             result = 3;
     });
     QTimer::singleShot(playMs, [&] {
-        if (!platform::CurrentSound().audible)
+        if (!sound.soundStatus().audible)
             result = 3;
         if (quietMs > 0)
-            platform::StopSound();
+            sound.stopSound();
     });
     QTimer::singleShot(playMs + quietMs, &app, &QCoreApplication::quit);
     app.exec();

@@ -2,13 +2,11 @@
 // preview buttons and what they ask of the sound service, the tick against a
 // fake clock, and the two data files through a close and the next start.
 
-#include "alarm/tick.h"
-#include "app/tform1.h"
 #include "fakeplatform.h"
-#include "platform/opendialog.h"
-#include "platform/regional.h"
+#include "find.h"
+#include "mainwindow.h"
+#include "regional.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,22 +19,21 @@ namespace
 // A window whose real timer stays out of the way: the test ticks by hand.
 struct AlarmWindow {
     FakePlatform fake;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 
     AlarmWindow()
     {
         fake.seedEmptyDataFiles();
-        ResetSnooze();
-        form = std::make_unique<TForm1>();
-        form->Timer1->stop();
+        form = std::make_unique<MainWindow>(fake);
+        find<QTimer>("tickTimer")->stop();
     }
     template <typename T> T* find(const char* name) const
     {
-        T* child = form->findChild<T*>(QString::fromLatin1(name));
-        if (!child)
-            qFatal("no %s", name);
-        return child;
+        return Find<T>(*form, "alarmPage", name);
     }
+    QTimeEdit* alarm1() const { return find<QTimeEdit>("alarm1Time"); }
+    QTimeEdit* alarm2() const { return find<QTimeEdit>("alarm2Time"); }
+    QLineEdit* soundPath() const { return find<QLineEdit>("soundPath"); }
     void click(const char* button) const
     {
         QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton);
@@ -44,7 +41,7 @@ struct AlarmWindow {
     void tickAt(const QTime& time)
     {
         fake.clock.setTime(time);
-        form->Timer1Timer();
+        Fire(find<QTimer>("tickTimer"));
     }
     QString defaultSound() const { return "play " + fake.path("alarm.wav"); }
 };
@@ -83,28 +80,28 @@ void TestAlarmPage::controls_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QRect>("geometry");
-    QTest::newRow("Label10") << "Label10"
-                             << "Alarm[1] Time" << QRect(43, 19, 84, 16);
-    QTest::newRow("Button5") << "Button5"
-                             << "Activate" << QRect(237, 15, 74, 24);
-    QTest::newRow("Label9") << "Label9"
-                            << "Alarm[2] Time" << QRect(43, 56, 84, 16);
-    QTest::newRow("Button9") << "Button9"
-                             << "Activate" << QRect(237, 52, 74, 24);
-    QTest::newRow("Button6") << "Button6"
-                             << "Snooze" << QRect(316, 15, 95, 61);
-    QTest::newRow("Label11") << "Label11"
-                             << "Alarm Sound:" << QRect(5, 166, 79, 16);
-    QTest::newRow("Button11") << "Button11"
-                              << "Brows..." << QRect(408, 163, 75, 22);
-    QTest::newRow("Button7") << "Button7"
-                             << ">" << QRect(489, 162, 30, 22);
-    QTest::newRow("Edit6") << "Edit6"
-                           << "" << QRect(87, 163, 316, 24);
-    QTest::newRow("DateTimePicker4") << "DateTimePicker4"
-                                     << "" << QRect(133, 16, 98, 24);
-    QTest::newRow("DateTimePicker3") << "DateTimePicker3"
-                                     << "" << QRect(133, 53, 98, 24);
+    QTest::newRow("alarm1Label") << "alarm1Label"
+                                 << "Alarm[1] Time" << QRect(43, 19, 84, 16);
+    QTest::newRow("arm1Button") << "arm1Button"
+                                << "Activate" << QRect(237, 15, 74, 24);
+    QTest::newRow("alarm2Label") << "alarm2Label"
+                                 << "Alarm[2] Time" << QRect(43, 56, 84, 16);
+    QTest::newRow("arm2Button") << "arm2Button"
+                                << "Activate" << QRect(237, 52, 74, 24);
+    QTest::newRow("snoozeButton") << "snoozeButton"
+                                  << "Snooze" << QRect(316, 15, 95, 61);
+    QTest::newRow("soundLabel") << "soundLabel"
+                                << "Alarm Sound:" << QRect(5, 166, 79, 16);
+    QTest::newRow("browseButton") << "browseButton"
+                                  << "Brows..." << QRect(408, 163, 75, 22);
+    QTest::newRow("previewButton") << "previewButton"
+                                   << ">" << QRect(489, 162, 30, 22);
+    QTest::newRow("soundPath") << "soundPath"
+                               << "" << QRect(87, 163, 316, 24);
+    QTest::newRow("alarm1Time") << "alarm1Time"
+                                << "" << QRect(133, 16, 98, 24);
+    QTest::newRow("alarm2Time") << "alarm2Time"
+                                << "" << QRect(133, 53, 98, 24);
 }
 
 void TestAlarmPage::controls()
@@ -114,7 +111,7 @@ void TestAlarmPage::controls()
     QFETCH(QRect, geometry);
     AlarmWindow w;
     auto* widget = w.find<QWidget>(qPrintable(name));
-    QCOMPARE(widget->parentWidget(), w.form->Panel4);
+    QCOMPARE(widget->parentWidget(), Find<QWidget>(*w.form, "alarmPage"));
     QCOMPARE(widget->geometry(), geometry);
     if (auto* button = qobject_cast<QPushButton*>(widget))
         QCOMPARE(button->text(), text);
@@ -124,25 +121,25 @@ void TestAlarmPage::controls()
         QCOMPARE(edit->text(), text);
         QVERIFY(!edit->isEnabled());
     }
-    if (name == "Button7")
+    if (name == "previewButton")
         QVERIFY(widget->font().bold());
 }
 
 void TestAlarmPage::pickersShowTheUsersTimeFormat()
 {
     AlarmWindow w;
-    for (const char* name : {"DateTimePicker3", "DateTimePicker4"}) {
+    for (const char* name : {"alarm2Time", "alarm1Time"}) {
         auto* picker = w.find<QTimeEdit>(name);
         QCOMPARE(picker->time(), QTime(12, 9, 22));
-        QCOMPARE(picker->text(), platform::TimeText(QTime(12, 9, 22)));
+        QCOMPARE(picker->text(), core::TimeText(QTime(12, 9, 22)));
     }
 }
 
 void TestAlarmPage::armButtonsToggle_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::newRow("alarm 1") << "Button5";
-    QTest::newRow("alarm 2") << "Button9";
+    QTest::newRow("alarm 1") << "arm1Button";
+    QTest::newRow("alarm 2") << "arm2Button";
 }
 
 // Arming is silent; disarming always stops the sound, even a preview.
@@ -151,7 +148,7 @@ void TestAlarmPage::armButtonsToggle()
     QFETCH(QString, button);
     AlarmWindow w;
     auto* arm = w.find<QPushButton>(qPrintable(button));
-    w.click("Button7");
+    w.click("previewButton");
     w.click(qPrintable(button));
     QCOMPARE(arm->text(), QString("Disable"));
     QCOMPARE(w.fake.sounds, QStringList{w.defaultSound()});
@@ -163,24 +160,24 @@ void TestAlarmPage::armButtonsToggle()
 void TestAlarmPage::previewPlaysChosenOrDefaultSound()
 {
     AlarmWindow w;
-    auto* preview = w.find<QPushButton>("Button7");
-    w.click("Button7");
+    auto* preview = w.find<QPushButton>("previewButton");
+    w.click("previewButton");
     QCOMPARE(preview->text(), QString("#"));
-    w.click("Button7");
+    w.click("previewButton");
     QCOMPARE(preview->text(), QString(">"));
-    w.form->Edit6->setText("/music/bell.wav");
-    w.click("Button7");
+    w.soundPath()->setText("/music/bell.wav");
+    w.click("previewButton");
     QCOMPARE(w.fake.sounds, (QStringList{w.defaultSound(), "stop", "play /music/bell.wav"}));
 }
 
 void TestAlarmPage::previewCaptionOutlivesASoundStoppedElsewhere()
 {
     AlarmWindow w;
-    auto* preview = w.find<QPushButton>("Button7");
-    w.click("Button7");
-    w.click("Button6");
+    auto* preview = w.find<QPushButton>("previewButton");
+    w.click("previewButton");
+    w.click("snoozeButton");
     QCOMPARE(preview->text(), QString("#"));
-    w.click("Button7");
+    w.click("previewButton");
     QCOMPARE(preview->text(), QString(">"));
     QCOMPARE(w.fake.sounds, (QStringList{w.defaultSound(), "stop", "stop"}));
 }
@@ -200,19 +197,21 @@ void TestAlarmPage::browseSwitchesFilterAndBack()
     QFETCH(QString, answer);
     QFETCH(QString, edit);
     AlarmWindow w;
-    w.form->Edit6->setText("/old.wav");
+    w.soundPath()->setText("/old.wav");
     w.fake.dialogAnswers = {answer};
-    w.click("Button11");
+    w.click("browseButton");
     QCOMPARE(w.fake.dialogFilters, QStringList{"WAV Files|*.wav"});
-    QCOMPARE(w.form->Edit6->text(), edit);
-    QCOMPARE(w.form->OpenDialog1->Filter, QString("BMP Images|*.bmp"));
+    QCOMPARE(w.soundPath()->text(), edit);
+    // The picture dialogs still offer bitmaps only.
+    Find<QPushButton>(*w.form, "studentPage", "browseButton")->click();
+    QCOMPARE(w.fake.dialogFilters, (QStringList{"WAV Files|*.wav", "BMP Images|*.bmp"}));
 }
 
 void TestAlarmPage::alarmRingsOnceInItsSecond()
 {
     AlarmWindow w;
-    w.form->DateTimePicker4->setTime(QTime(7, 30, 0));
-    w.click("Button5");
+    w.alarm1()->setTime(QTime(7, 30, 0));
+    w.click("arm1Button");
     w.tickAt(QTime(7, 29, 59));
     QVERIFY(w.fake.sounds.isEmpty());
     w.tickAt(QTime(7, 30, 0));
@@ -226,9 +225,9 @@ void TestAlarmPage::ringsWhileHiddenInTheTray()
 {
     AlarmWindow w;
     w.form->show();
-    w.form->DateTimePicker4->setTime(QTime(6, 45, 0));
-    w.click("Button5");
-    w.click("Button8");
+    w.alarm1()->setTime(QTime(6, 45, 0));
+    w.click("arm1Button");
+    Find<QPushButton>(*w.form, "minimizeToTrayButton")->click();
     QVERIFY(w.form->isHidden());
     w.tickAt(QTime(6, 45, 0));
     QCOMPARE(w.fake.sounds, QStringList{w.defaultSound()});
@@ -239,9 +238,9 @@ void TestAlarmPage::ringsWhileHiddenInTheTray()
 void TestAlarmPage::lateTickStillRings()
 {
     AlarmWindow w;
-    w.form->DateTimePicker3->setTime(QTime(7, 30, 0));
-    w.form->Edit6->setText("/s/bell.wav");
-    w.click("Button9");
+    w.alarm2()->setTime(QTime(7, 30, 0));
+    w.soundPath()->setText("/s/bell.wav");
+    w.click("arm2Button");
     w.tickAt(QTime(7, 29, 59));
     w.tickAt(QTime(7, 30, 1, 400));
     QCOMPARE(w.fake.sounds, QStringList{"play /s/bell.wav"});
@@ -250,10 +249,10 @@ void TestAlarmPage::lateTickStillRings()
 void TestAlarmPage::bothAlarmsAtOnceRingOnce()
 {
     AlarmWindow w;
-    w.form->DateTimePicker3->setTime(QTime(7, 30, 0));
-    w.form->DateTimePicker4->setTime(QTime(7, 30, 0));
-    w.click("Button5");
-    w.click("Button9");
+    w.alarm2()->setTime(QTime(7, 30, 0));
+    w.alarm1()->setTime(QTime(7, 30, 0));
+    w.click("arm1Button");
+    w.click("arm2Button");
     w.tickAt(QTime(7, 30, 0));
     QCOMPARE(w.fake.sounds, QStringList{w.defaultSound()});
 }
@@ -265,73 +264,92 @@ void TestAlarmPage::snoozeRestartsSound599TicksLater()
     AlarmWindow w;
     QTime t(8, 0, 0);
     w.tickAt(t);
-    w.click("Button6");
+    w.click("snoozeButton");
     QCOMPARE(w.fake.sounds, QStringList{"stop"});
     for (int i = 1; i < 599; ++i)
         w.tickAt(t.addSecs(i));
-    w.click("Button6"); // pressed again: the countdown is not restarted
+    w.click("snoozeButton"); // pressed again: the countdown is not restarted
     QCOMPARE(w.fake.sounds, (QStringList{"stop", "stop"}));
     w.tickAt(t.addSecs(599));
     QCOMPARE(w.fake.sounds, (QStringList{"stop", "stop", w.defaultSound()}));
-    QCOMPARE(Snoozing, false);
-    QCOMPARE(SnoozeCounter, 1);
+    // Back to idle: the next snooze counts a full 599 ticks again.
+    for (int i = 600; i < 1300; ++i)
+        w.tickAt(t.addSecs(i));
+    QCOMPARE(w.fake.sounds.size(), 3);
+    w.click("snoozeButton");
+    for (int i = 1300; i < 1898; ++i)
+        w.tickAt(t.addSecs(i));
+    QCOMPARE(w.fake.sounds.size(), 4);
+    w.tickAt(t.addSecs(1898));
+    QCOMPARE(w.fake.sounds.last(), w.defaultSound());
 }
 
 void TestAlarmPage::alarm2RingsWhileSnoozing()
 {
     AlarmWindow w;
-    w.form->DateTimePicker4->setTime(QTime(7, 30, 0));
-    w.form->DateTimePicker3->setTime(QTime(7, 31, 0));
-    w.click("Button5");
-    w.click("Button9");
+    w.alarm1()->setTime(QTime(7, 30, 0));
+    w.alarm2()->setTime(QTime(7, 31, 0));
+    w.click("arm1Button");
+    w.click("arm2Button");
     w.tickAt(QTime(7, 29, 0));
-    w.click("Button6");
+    w.click("snoozeButton");
     w.tickAt(QTime(7, 30, 0));
     QCOMPARE(w.fake.sounds, QStringList{"stop"});
     w.tickAt(QTime(7, 31, 0));
     QCOMPARE(w.fake.sounds, (QStringList{"stop", w.defaultSound()}));
-    QCOMPARE(Snoozing, true);
-    QCOMPARE(SnoozeCounter, 3);
+    // The countdown went on through both ticks: 597 more and it rings.
+    for (int i = 1; i < 597; ++i)
+        w.tickAt(QTime(7, 31, 0).addSecs(i));
+    QCOMPARE(w.fake.sounds.size(), 2);
+    w.tickAt(QTime(7, 31, 0).addSecs(597));
+    QCOMPARE(w.fake.sounds, (QStringList{"stop", w.defaultSound(), w.defaultSound()}));
 }
 
 void TestAlarmPage::earlyTickInTheSameSecondDoesNothing()
 {
     AlarmWindow w;
-    w.form->DateTimePicker4->setTime(QTime(7, 30, 0));
-    w.click("Button5");
+    w.alarm1()->setTime(QTime(7, 30, 0));
+    w.click("arm1Button");
     w.tickAt(QTime(7, 30, 0, 5));
     w.tickAt(QTime(7, 30, 0, 999));
     QCOMPARE(w.fake.sounds, QStringList{w.defaultSound()});
-    w.click("Button6");
+    w.click("snoozeButton");
     w.tickAt(QTime(7, 30, 1, 5));
     w.tickAt(QTime(7, 30, 1, 998));
-    QCOMPARE(SnoozeCounter, 2);
+    // One tick of the snooze counted, not two: it rings 598 seconds on.
+    for (int i = 2; i < 599; ++i)
+        w.tickAt(QTime(7, 30, 0).addSecs(i));
+    QCOMPARE(w.fake.sounds.size(), 2);
+    w.tickAt(QTime(7, 30, 0).addSecs(599));
+    QCOMPARE(w.fake.sounds.last(), w.defaultSound());
 }
 
 void TestAlarmPage::timerStaysArmedAfterATick()
 {
     AlarmWindow w;
     w.tickAt(QTime(9, 0, 0, 4));
-    QVERIFY(w.form->Timer1->isActive());
-    QVERIFY(w.form->Timer1->isSingleShot());
-    QCOMPARE(w.form->Timer1->timerType(), Qt::PreciseTimer);
+    auto* timer = w.find<QTimer>("tickTimer");
+    QVERIFY(timer->isActive());
+    QVERIFY(timer->isSingleShot());
+    QCOMPARE(timer->timerType(), Qt::PreciseTimer);
 }
 
 void TestAlarmPage::savesBothFilesByteExact()
 {
     AlarmWindow w;
-    w.form->DateTimePicker4->setTime(QTime(6, 45, 0));
-    w.form->DateTimePicker3->setTime(QTime(7, 0, 0));
-    w.form->Edit6->setText("C:\\Sounds\\bell.wav");
+    w.alarm1()->setTime(QTime(6, 45, 0));
+    w.alarm2()->setTime(QTime(7, 0, 0));
+    w.soundPath()->setText("C:\\Sounds\\bell.wav");
     w.form->close();
     QCOMPARE(w.fake.read("alarm.dat"), QByteArray("06:45:00\r\n07:00:00"));
     QCOMPARE(w.fake.read("alarmfile.dat"), QByteArray("C:\\Sounds\\bell.wav"));
     QCOMPARE(w.fake.read("alarmfile.dat").size(), 18);
 
-    TForm1 again;
-    QCOMPARE(again.DateTimePicker4->time(), QTime(6, 45, 0));
-    QCOMPARE(again.DateTimePicker3->time(), QTime(7, 0, 0));
-    QCOMPARE(again.Edit6->text(), QString("C:\\Sounds\\bell.wav"));
+    MainWindow again(w.fake);
+    QCOMPARE(Find<QTimeEdit>(again, "alarmPage", "alarm1Time")->time(), QTime(6, 45, 0));
+    QCOMPARE(Find<QTimeEdit>(again, "alarmPage", "alarm2Time")->time(), QTime(7, 0, 0));
+    QCOMPARE(Find<QLineEdit>(again, "alarmPage", "soundPath")->text(),
+             QString("C:\\Sounds\\bell.wav"));
     QVERIFY(w.fake.boxes.isEmpty());
     QVERIFY(w.fake.errors.isEmpty());
 }
@@ -366,10 +384,10 @@ void TestAlarmPage::loadAlarmTimes()
     fake.seedEmptyDataFiles();
     fake.write("alarm.dat", disk);
     fake.write("alarmfile.dat", "/s/bell.wav");
-    TForm1 form;
-    QCOMPARE(form.DateTimePicker4->time(), alarm1);
-    QCOMPARE(form.DateTimePicker3->time(), alarm2);
-    QCOMPARE(form.Edit6->text(), QString("/s/bell.wav"));
+    MainWindow form(fake);
+    QCOMPARE(Find<QTimeEdit>(form, "alarmPage", "alarm1Time")->time(), alarm1);
+    QCOMPARE(Find<QTimeEdit>(form, "alarmPage", "alarm2Time")->time(), alarm2);
+    QCOMPARE(Find<QLineEdit>(form, "alarmPage", "soundPath")->text(), QString("/s/bell.wav"));
     QVERIFY(fake.boxes.isEmpty());
     QVERIFY(fake.errors.isEmpty());
 }
@@ -390,8 +408,8 @@ void TestAlarmPage::loadSoundPathLastLineWins()
     FakePlatform fake;
     fake.seedEmptyDataFiles();
     fake.write("alarmfile.dat", disk);
-    TForm1 form;
-    QCOMPARE(form.Edit6->text(), edit);
+    MainWindow form(fake);
+    QCOMPARE(Find<QLineEdit>(form, "alarmPage", "soundPath")->text(), edit);
 }
 
 QTEST_MAIN(TestAlarmPage)

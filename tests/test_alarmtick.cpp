@@ -1,7 +1,9 @@
 // The alarm clock's tick as plain decisions: which seconds a tick answers
 // for, when the next one is due, and what rings.
 
-#include "alarm/tick.h"
+#include "alarmschedule.h"
+
+using namespace core;
 
 #include <QtTest>
 
@@ -116,27 +118,27 @@ void TestAlarmTick::decide()
     QFETCH(bool, snoozingAfter);
     QFETCH(int, counterAfter);
 
-    const QList<Ring> got = DecideTick(clock, AlarmSlot{"07:30:00", armed1},
-                                       AlarmSlot{time2, armed2}, snoozing, counter);
+    SnoozeState snooze{snoozing, counter};
+    const QList<Ring> got =
+        DecideTick(clock, AlarmSlot{"07:30:00", armed1}, AlarmSlot{time2, armed2}, snooze);
     QCOMPARE(got, rings);
-    QCOMPARE(snoozing, snoozingAfter);
-    QCOMPARE(counter, counterAfter);
+    QCOMPARE(snooze.snoozing, snoozingAfter);
+    QCOMPARE(snooze.counter, counterAfter);
 }
 
 // Snooze pressed with the counter at its start value: 598 silent ticks, the
 // sound on the 599th, then back to idle.
 void TestAlarmTick::snoozeRingsOn599thTick()
 {
-    bool snoozing = true;
-    int counter = 1;
+    SnoozeState snooze{true, 1};
     const AlarmSlot off;
     for (int tick = 1; tick < 599; ++tick)
-        QVERIFY2(DecideTick({"09:00:00"}, off, off, snoozing, counter).isEmpty(),
+        QVERIFY2(DecideTick({"09:00:00"}, off, off, snooze).isEmpty(),
                  qPrintable(QString::number(tick)));
-    QCOMPARE(DecideTick({"09:00:00"}, off, off, snoozing, counter), QList<Ring>{Ring::SnoozeOver});
-    QCOMPARE(snoozing, false);
-    QCOMPARE(counter, 1);
-    QVERIFY(DecideTick({"09:00:00"}, off, off, snoozing, counter).isEmpty());
+    QCOMPARE(DecideTick({"09:00:00"}, off, off, snooze), QList<Ring>{Ring::SnoozeOver});
+    QCOMPARE(snooze.snoozing, false);
+    QCOMPARE(snooze.counter, 1);
+    QVERIFY(DecideTick({"09:00:00"}, off, off, snooze).isEmpty());
 }
 
 QTEST_MAIN(TestAlarmTick)

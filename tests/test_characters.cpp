@@ -1,13 +1,26 @@
 // The user's own characters survive a close and the next start in every text
 // data file: accented letters, CJK and emoji, on a UTF-8 system.
 
-#include "app/tform1.h"
 #include "fakeplatform.h"
-#include "pages/notepad.h"
+#include "find.h"
+#include "mainwindow.h"
+#include "notepad.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
+
+namespace
+{
+QList<QLineEdit*> StudentFields(const MainWindow& form)
+{
+    QList<QLineEdit*> fields;
+    for (const char* name : {"name", "socialId", "school", "schoolId"})
+        fields.append(Find<QLineEdit>(form, "studentPage", name));
+    return fields;
+}
+} // namespace
 
 class TestCharacters : public QObject
 {
@@ -33,24 +46,25 @@ void TestCharacters::roundTrip()
     fake.seedEmptyDataFiles();
     const QString sound = fake.path(text + ".wav");
     {
-        TForm1 form;
-        for (QLineEdit* edit : {form.Edit2, form.Edit3, form.Edit4, form.Edit5})
+        MainWindow form(fake);
+        for (QLineEdit* edit : StudentFields(form))
             edit->setText(text);
-        form.Note->setPlainText(text + "\n" + text);
-        form.Edit1->setText(text);
-        form.Button4Click();
-        form.Edit6->setText(sound);
+        Find<NotePad>(form, "notesPage", "notes")->setPlainText(text + "\n" + text);
+        Find<QLineEdit>(form, "homeworkPage", "name")->setText(text);
+        Find<QPushButton>(form, "homeworkPage", "addButton")->click();
+        Find<QLineEdit>(form, "alarmPage", "soundPath")->setText(sound);
         form.close();
     }
     QVERIFY(fake.read("notes.txt").startsWith(text.toUtf8()));
 
-    TForm1 again;
-    for (QLineEdit* edit : {again.Edit2, again.Edit3, again.Edit4, again.Edit5})
+    MainWindow again(fake);
+    for (QLineEdit* edit : StudentFields(again))
         QCOMPARE(edit->text(), text);
-    QCOMPARE(again.Note->text(), text + "\n" + text);
-    QCOMPARE(again.ValueListEditor1->rowCount(), 1);
-    QCOMPARE(again.ValueListEditor1->item(0, 0)->text(), text);
-    QCOMPARE(again.Edit6->text(), sound);
+    QCOMPARE(Find<NotePad>(again, "notesPage", "notes")->text(), text + "\n" + text);
+    auto* list = Find<QTableWidget>(again, "homeworkPage", "list");
+    QCOMPARE(list->rowCount(), 1);
+    QCOMPARE(list->item(0, 0)->text(), text);
+    QCOMPARE(Find<QLineEdit>(again, "alarmPage", "soundPath")->text(), sound);
     QVERIFY(fake.boxes.isEmpty());
     QVERIFY(fake.errors.isEmpty());
 }

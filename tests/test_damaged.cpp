@@ -2,15 +2,15 @@
 // whatever stands in its place, the program starts, tells the user what the
 // loaders promise, and every other file still loads.
 
-#include "alarm/alarmfiles.h"
-#include "app/tform1.h"
+#include "datafolder.h"
 #include "fakeplatform.h"
+#include "find.h"
 #include "imagebytes.h"
-#include "pages/notepad.h"
-#include "pages/picturebox.h"
-#include "platform/regional.h"
-#include "platform/wavfile.h"
-#include "storage/datafiles.h"
+#include "mainwindow.h"
+#include "notepad.h"
+#include "picturebox.h"
+#include "regional.h"
+#include "wavfile.h"
 
 #include <QBuffer>
 #include <QLabel>
@@ -36,36 +36,38 @@
 
 namespace
 {
-QString StudentShown(const TForm1& form)
+QString StudentShown(const MainWindow& form)
 {
-    return QStringList{form.Edit2->text(), form.Edit3->text(), form.Edit4->text(),
-                       form.Edit5->text()}
-        .join(QLatin1Char('\n'));
+    QStringList fields;
+    for (const char* name : {"name", "socialId", "school", "schoolId"})
+        fields.append(Find<QLineEdit>(form, "studentPage", name)->text());
+    return fields.join(QLatin1Char('\n'));
 }
 
-QString NotesShown(const TForm1& form)
+QString NotesShown(const MainWindow& form)
 {
-    return form.Note->text();
+    return Find<NotePad>(form, "notesPage", "notes")->text();
 }
 
-QString HomeworkShown(const TForm1& form)
+QString HomeworkShown(const MainWindow& form)
 {
     QStringList rows;
-    const QTableWidget* list = form.ValueListEditor1;
+    const QTableWidget* list = Find<QTableWidget>(form, "homeworkPage", "list");
     for (int i = 0; i < list->rowCount(); ++i)
         rows.append(list->item(i, 0)->text() + QLatin1Char('\t') + list->item(i, 1)->text());
     return rows.join(QLatin1Char('\n'));
 }
 
-QString AlarmTimesShown(const TForm1& form)
+QString AlarmTimesShown(const MainWindow& form)
 {
-    return platform::TimeText(form.DateTimePicker4->time()) + QLatin1Char('\n') +
-           platform::TimeText(form.DateTimePicker3->time());
+    return core::TimeText(Find<QTimeEdit>(form, "alarmPage", "alarm1Time")->time()) +
+           QLatin1Char('\n') +
+           core::TimeText(Find<QTimeEdit>(form, "alarmPage", "alarm2Time")->time());
 }
 
-QString AlarmSoundShown(const TForm1& form)
+QString AlarmSoundShown(const MainWindow& form)
 {
-    return form.Edit6->text();
+    return Find<QLineEdit>(form, "alarmPage", "soundPath")->text();
 }
 
 // A data file loaded at start, a sound file of its kind, what its page shows
@@ -74,7 +76,7 @@ struct Loader {
     QString file;
     QByteArray sample;
     QString sampleShown;
-    std::function<QString(const TForm1&)> shown;
+    std::function<QString(const MainWindow&)> shown;
     bool showsText = true;
 };
 
@@ -86,8 +88,8 @@ const std::vector<Loader>& Loaders()
         {"hw.dat", "Math Ex=1/12/2027 @ 9:00:00 AM\r\r\n", "Math Ex\t1/12/2027 @ 9:00:00 AM",
          HomeworkShown},
         {"alarm.dat", "7:30:00 AM\r\n8:15:00 PM",
-         platform::TimeText(QTime(7, 30)) + "\n" + platform::TimeText(QTime(20, 15)),
-         AlarmTimesShown, false},
+         core::TimeText(QTime(7, 30)) + "\n" + core::TimeText(QTime(20, 15)), AlarmTimesShown,
+         false},
         {"alarmfile.dat", "/home/ann/wake.wav", "/home/ann/wake.wav", AlarmSoundShown},
     };
     return loaders;
@@ -286,7 +288,7 @@ void TestDamaged::dataFile()
     {
         FakePlatform fresh;
         fresh.seedEmptyDataFiles();
-        emptyPage = damaged.shown(TForm1());
+        emptyPage = damaged.shown(MainWindow(fresh));
     }
 
     FakePlatform fake;
@@ -305,12 +307,12 @@ void TestDamaged::dataFile()
 #endif
     const bool refused = damage != Bytes;
     {
-        TForm1 form;
+        MainWindow form(fake);
         const QString shown = damaged.shown(form);
         if (refused) {
             QCOMPARE(fake.boxes.size(), 1);
             QCOMPARE(fake.boxes[0].caption, QString("Saving Error"));
-            QCOMPARE(fake.boxes[0].text, storage::LoadFailureMessage);
+            QCOMPARE(fake.boxes[0].text, core::LoadFailureMessage);
             QCOMPARE(shown, emptyPage);
         } else {
             QVERIFY(fake.boxes.isEmpty());
@@ -326,7 +328,7 @@ void TestDamaged::dataFile()
 
         // What a damaged file gave the page is what the next start shows.
         form.close();
-        const QString restored = damaged.shown(TForm1());
+        const QString restored = damaged.shown(MainWindow(fake));
         QVERIFY(fake.boxes.isEmpty());
         QVERIFY(restored == shown);
     }
@@ -379,16 +381,16 @@ void TestDamaged::savedPicture()
     if (!cannot.isEmpty())
         QSKIP(qPrintable(cannot));
 
-    TForm1 form;
+    MainWindow form(fake);
     QVERIFY(fake.boxes.isEmpty());
     QCOMPARE(fake.errors.size(), 1);
     QVERIFY2(fake.errors[0].contains("student_image.bmp"), qPrintable(fake.errors[0]));
-    QVERIFY(!form.Label5->isHidden());
-    QVERIFY(!form.Image1->HasPicture());
-    QVERIFY(form.Label6->isHidden());
-    QCOMPARE(form.Image2->Image().size(), QSize(60, 20));
+    QVERIFY(!Find<QLabel>(form, "studentPage", "photoPlaceholder")->isHidden());
+    QVERIFY(!Find<PictureBox>(form, "studentPage", "photo")->hasPicture());
+    QVERIFY(Find<QLabel>(form, "timeTablePage", "placeholder")->isHidden());
+    QCOMPARE(Find<PictureBox>(form, "timeTablePage", "picture")->image().size(), QSize(60, 20));
     QCOMPARE(StudentShown(form), QString("Ann\n7\nUni\n42"));
-    QCOMPARE(form.Note->text(), QString("still loaded"));
+    QCOMPARE(NotesShown(form), QString("still loaded"));
 
     // The photo the program could not show is left as it was found.
     form.close();
@@ -415,10 +417,10 @@ void TestDamaged::hundredMegabyteNotes()
         QVERIFY(file.write("last") == 4);
     }
 
-    TForm1 form;
+    MainWindow form(fake);
     QVERIFY(fake.boxes.isEmpty());
     QVERIFY(fake.errors.isEmpty());
-    const QString notes = form.Note->text();
+    const QString notes = NotesShown(form);
     QCOMPARE(notes.count(QLatin1Char('\n')), Lines);
     QVERIFY(notes.startsWith(QString(97, 'n') + "\n" + QString(97, 'n') + "\n"));
     QVERIFY(notes.endsWith("\n" + QString(97, 'n') + "\nlast"));
@@ -479,7 +481,7 @@ void TestDamaged::alarmSound()
     const QString cannot = MakeDamage(Damage(damage), path, bytes);
     if (!cannot.isEmpty())
         QSKIP(qPrintable(cannot));
-    const std::optional<platform::Pcm> pcm = platform::ReadWav(path);
+    const std::optional<core::Pcm> pcm = core::ReadWav(path);
     QCOMPARE(pcm.has_value(), plays);
     if (plays) {
         QVERIFY(pcm->channels == 1 || pcm->channels == 2);

@@ -1,9 +1,9 @@
 // Every caption of the window fits its control's fixed rectangle, in the
 // design font and in the fallback a desktop without it would use.
 
-#include "app/tform1.h"
 #include "fakeplatform.h"
-#include "platform/fonts.h"
+#include "find.h"
+#include "mainwindow.h"
 
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -12,7 +12,6 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
-#include <QTabWidget>
 #include <QTextDocument>
 #include <QtTest>
 
@@ -42,7 +41,7 @@ QSize TextSize(const QLabel* label)
 }
 
 // What does not fit, as "name: text (needs w x h, has w x h)".
-QStringList Clipped(const TForm1& form)
+QStringList Clipped(const MainWindow& form)
 {
     QStringList clipped;
     auto report = [&](const QWidget* w, const QString& text, QSize need, QSize have) {
@@ -74,12 +73,12 @@ QStringList Clipped(const TForm1& form)
         const QFontMetrics fm(box->font());
         report(box, box->title(), {fm.horizontalAdvance(Plain(box->title())) + 16, 0}, box->size());
     }
-    const QTabBar* bar = form.TabControl1->tabBar();
+    const QTabBar* bar = Find<QTabBar>(form, "tabs");
     for (int i = 0; i < bar->count(); ++i) {
         const QRect tab = bar->tabRect(i);
         report(bar, bar->tabText(i), {bar->fontMetrics().horizontalAdvance(bar->tabText(i)), 0},
                tab.size());
-        if (tab.right() >= form.TabControl1->width())
+        if (tab.right() >= form.width())
             clipped
                 << QStringLiteral("tab \"%1\" lies past the window's edge").arg(bar->tabText(i));
     }
@@ -105,16 +104,17 @@ void TestFit::captionsFit_data()
 void TestFit::captionsFit()
 {
     QFETCH(bool, designFont);
-    const QList<int> ids = designFont ? platform::RegisterDesignFont() : QList<int>();
+    FakePlatform fake;
+    fake.seedEmptyDataFiles();
+    const QList<int> ids = designFont ? fake.registerDesignFont() : QList<int>();
     if (designFont && ids.isEmpty())
         QSKIP("the design font's replacement is not installed here");
 
-    FakePlatform fake;
-    fake.seedEmptyDataFiles();
-    TForm1 form;
+    MainWindow form(fake);
     form.show();
-    for (int tab = form.TabControl1->count() - 1; tab >= 0; --tab)
-        form.TabControl1->setCurrentIndex(tab); // lay out every page once
+    auto* tabs = Find<QTabBar>(form, "tabs");
+    for (int tab = tabs->count() - 1; tab >= 0; --tab)
+        tabs->setCurrentIndex(tab); // lay out every page once
     const QString family = QFontInfo(form.font()).family();
     QVERIFY2(designFont == (family == "Tahoma"), qPrintable("font in use: " + family));
 

@@ -1,14 +1,16 @@
 // The homework list as the user meets it: adding, deleting with the Delete
 // key, and "hw.dat" through a close and the next start, byte for byte.
 
-#include "app/tform1.h"
 #include "fakeplatform.h"
-#include "platform/regional.h"
+#include "find.h"
+#include "mainwindow.h"
+#include "regional.h"
 
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTimeEdit>
 #include <QtTest>
@@ -44,22 +46,31 @@ Rows VisibleRows(const QTableWidget* table)
 
 QString Due(int year, int month, int day, int h, int m, int s)
 {
-    return platform::DateText(QDate(year, month, day)) + " @ " + platform::TimeText(QTime(h, m, s));
+    return core::DateText(QDate(year, month, day)) + " @ " + core::TimeText(QTime(h, m, s));
+}
+
+QTableWidget* List(const MainWindow& form)
+{
+    return Find<QTableWidget>(form, "homeworkPage", "list");
 }
 
 // A window opened on the Home Work Reminder page, data files in place.
-struct HomeworkPage {
-    TForm1 form;
-    HomeworkPage()
+struct OnHomeworkPage {
+    MainWindow form;
+    explicit OnHomeworkPage(FakePlatform& fake) : form(fake)
     {
         form.show();
-        form.TabControl1->setCurrentIndex(3);
+        Find<QTabBar>(form, "tabs")->setCurrentIndex(3);
     }
-    QTableWidget* list() { return form.ValueListEditor1; }
+    template <typename T> T* find(const char* name) const
+    {
+        return Find<T>(form, "homeworkPage", name);
+    }
+    QTableWidget* list() { return List(form); }
     void add(const QString& name)
     {
-        form.Edit1->setText(name);
-        QTest::mouseClick(form.Button4, Qt::LeftButton);
+        find<QLineEdit>("name")->setText(name);
+        QTest::mouseClick(find<QPushButton>("addButton"), Qt::LeftButton);
     }
 };
 
@@ -74,18 +85,17 @@ void TestHomework::pageAsShown()
 {
     FakePlatform fake;
     Seed(fake, {});
-    HomeworkPage page;
+    OnHomeworkPage page(fake);
     QTableWidget* list = page.list();
     QVERIFY(list->isVisible());
     QCOMPARE(list->horizontalHeaderItem(0)->text(), QString("Name"));
     QCOMPARE(list->horizontalHeaderItem(1)->text(), QString("Date & Time"));
-    QCOMPARE(page.form.findChild<QLabel*>("Label7")->text(), QString("Select Date & Time"));
-    QCOMPARE(page.form.findChild<QLabel*>("Label8")->text(), QString("Name of the H.Work"));
-    QCOMPARE(page.form.findChild<QLineEdit*>("Edit1")->text(), QString("Math Ex"));
-    QCOMPARE(page.form.findChild<QDateEdit*>("DateTimePicker1")->date(), QDate(2006, 11, 1));
-    QCOMPARE(page.form.findChild<QTimeEdit*>("DateTimePicker2")->text(),
-             platform::TimeText(QTime(11, 51, 43)));
-    auto* add = page.form.findChild<QPushButton*>("Button4");
+    QCOMPARE(page.find<QLabel>("dueLabel")->text(), QString("Select Date & Time"));
+    QCOMPARE(page.find<QLabel>("nameLabel")->text(), QString("Name of the H.Work"));
+    QCOMPARE(page.find<QLineEdit>("name")->text(), QString("Math Ex"));
+    QCOMPARE(page.find<QDateEdit>("dueDate")->date(), QDate(2006, 11, 1));
+    QCOMPARE(page.find<QTimeEdit>("dueTime")->text(), core::TimeText(QTime(11, 51, 43)));
+    auto* add = page.find<QPushButton>("addButton");
     QCOMPARE(add->text(), QString("ADD"));
     QVERIFY(add->font().bold() && add->font().underline());
     QCOMPARE(add->palette().color(QPalette::ButtonText), QColor(0, 128, 0));
@@ -113,18 +123,19 @@ void TestHomework::addThenSave()
     Seed(fake, {});
     QString shown;
     {
-        HomeworkPage page;
+        OnHomeworkPage page(fake);
         page.add(name);
         QCOMPARE(VisibleRows(page.list()), Rows({{name, Due(2006, 11, 1, 11, 51, 43)}}));
         // The entry reads as the pickers show the date and time.
-        shown = page.form.DateTimePicker1->text() + " @ " + page.form.DateTimePicker2->text();
+        shown = page.find<QDateEdit>("dueDate")->text() + " @ " +
+                page.find<QTimeEdit>("dueTime")->text();
         page.form.close();
     }
     QCOMPARE(fake.read("hw.dat"), (name + "=" + shown).toLocal8Bit() + "\r\r\n");
     QVERIFY(fake.boxes.isEmpty());
 
-    TForm1 again;
-    QCOMPARE(VisibleRows(again.ValueListEditor1), Rows({{name, Due(2006, 11, 1, 11, 51, 43)}}));
+    MainWindow again(fake);
+    QCOMPARE(VisibleRows(List(again)), Rows({{name, Due(2006, 11, 1, 11, 51, 43)}}));
 }
 
 void TestHomework::loadFile_data()
@@ -159,8 +170,8 @@ void TestHomework::loadFile()
     FakePlatform fake;
     Seed(fake, file);
     {
-        TForm1 form;
-        QCOMPARE(VisibleRows(form.ValueListEditor1), rows);
+        MainWindow form(fake);
+        QCOMPARE(VisibleRows(List(form)), rows);
         form.close();
     }
     QCOMPARE(fake.read("hw.dat"), saved);
@@ -192,7 +203,7 @@ void TestHomework::addToSelectedRow()
     FakePlatform fake;
     Seed(fake, "A=1\n=\nB=2\n");
     {
-        HomeworkPage page;
+        OnHomeworkPage page(fake);
         QTest::mouseClick(page.list()->viewport(), Qt::LeftButton, {},
                           page.list()->visualItemRect(page.list()->item(selected, 1)).center());
         QCOMPARE(page.list()->currentRow(), selected);
@@ -232,7 +243,7 @@ void TestHomework::deleteKey()
     Seed(fake, QByteArray("A=1\nB=2\nC=3\n").left(count * 4));
     QStringList saved;
     {
-        HomeworkPage page;
+        OnHomeworkPage page(fake);
         QTableWidget* list = page.list();
         QCOMPARE(list->rowCount(), count);
         if (selected >= 0)
@@ -261,13 +272,13 @@ void TestHomework::manyRowsSurviveRestarts()
     Seed(fake, {});
     Rows added;
     {
-        HomeworkPage page;
+        OnHomeworkPage page(fake);
         const QStringList names = {"Math Ex", "Essay = draft", "Math Ex", "", "Lab ✓ Dvořák"};
         for (int i = 0; i < 300; ++i) {
             const QDate date = QDate(2006, 11, 1).addDays(i);
             const QTime time = QTime(0, 0).addSecs(i * 3671);
-            page.form.DateTimePicker1->setDate(date);
-            page.form.DateTimePicker2->setTime(time);
+            page.find<QDateEdit>("dueDate")->setDate(date);
+            page.find<QTimeEdit>("dueTime")->setTime(time);
             page.add(names[i % names.size()]);
             added.append({names[i % names.size()], Due(date.year(), date.month(), date.day(),
                                                        time.hour(), time.minute(), time.second())});
@@ -276,8 +287,8 @@ void TestHomework::manyRowsSurviveRestarts()
     }
     const QByteArray first = fake.read("hw.dat");
     {
-        TForm1 again;
-        QCOMPARE(VisibleRows(again.ValueListEditor1), added);
+        MainWindow again(fake);
+        QCOMPARE(VisibleRows(List(again)), added);
         again.close();
     }
     QCOMPARE(fake.read("hw.dat"), first);

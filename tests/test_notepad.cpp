@@ -1,14 +1,27 @@
 // The notepad through a close and the next start, byte for byte.
 
-#include "app/tform1.h"
+#include "datafolder.h"
 #include "fakeplatform.h"
 #include "filesizelimit.h"
-#include "storage/datafiles.h"
+#include "find.h"
+#include "mainwindow.h"
+#include "notepad.h"
 
-#include "pages/notepad.h"
-
-#include <QTabWidget>
+#include <QTabBar>
 #include <QtTest>
+
+namespace
+{
+NotePad* Notes(const MainWindow& form)
+{
+    return Find<NotePad>(form, "notesPage", "notes");
+}
+
+void OpenNotesPage(const MainWindow& form)
+{
+    Find<QTabBar>(form, "tabs")->setCurrentIndex(2);
+}
+} // namespace
 
 class TestNotepad : public QObject
 {
@@ -48,19 +61,19 @@ void TestNotepad::roundTrip()
     FakePlatform fake;
     fake.seedEmptyDataFiles();
     {
-        TForm1 form;
-        form.Note->setPlainText(typed);
+        MainWindow form(fake);
+        Notes(form)->setPlainText(typed);
         form.close();
     }
     QCOMPARE(fake.read("notes.txt"), disk);
 
-    TForm1 again;
-    QCOMPARE(again.Note->text(), restored);
+    MainWindow again(fake);
+    QCOMPARE(Notes(again)->text(), restored);
     QVERIFY(fake.boxes.isEmpty());
     // What the user sees once the page is opened.
     again.show();
-    again.TabControl1->setCurrentIndex(2);
-    QCOMPARE(again.Note->toPlainText(), restored);
+    OpenNotesPage(again);
+    QCOMPARE(Notes(again)->toPlainText(), restored);
 }
 
 void TestNotepad::readsFilesWrittenWithPlainLineEnds()
@@ -68,8 +81,8 @@ void TestNotepad::readsFilesWrittenWithPlainLineEnds()
     FakePlatform fake;
     fake.seedEmptyDataFiles();
     fake.write("notes.txt", "one\r\ntwo\nthree\x1aignored");
-    TForm1 form;
-    QCOMPARE(form.Note->text(), QString("one\ntwo\nthree"));
+    MainWindow form(fake);
+    QCOMPARE(Notes(form)->text(), QString("one\ntwo\nthree"));
 }
 
 void TestNotepad::failedSaveKeepsOldFileAndSaysSo()
@@ -78,15 +91,15 @@ void TestNotepad::failedSaveKeepsOldFileAndSaysSo()
     FakePlatform fake;
     fake.seedEmptyDataFiles();
     fake.write("notes.txt", "yesterday");
-    TForm1 form;
-    form.Note->setPlainText(QString(200000, 'x'));
+    MainWindow form(fake);
+    Notes(form)->setPlainText(QString(200000, 'x'));
     {
         FileSizeLimit limit(65536);
-        form.SaveNotes();
+        form.saveAll();
     }
     QCOMPARE(fake.boxes.size(), 1);
     QCOMPARE(fake.boxes[0].caption, QString("Saving Error"));
-    QCOMPARE(fake.boxes[0].text, storage::SaveFailureMessage);
+    QCOMPARE(fake.boxes[0].text, core::SaveFailureMessage);
     QCOMPARE(fake.read("notes.txt"), QByteArray("yesterday"));
 #else
     QSKIP("file-size limits are a POSIX facility");
@@ -100,11 +113,11 @@ void TestNotepad::editsBeforeThePageIsOpenedWin()
     fake.seedEmptyDataFiles();
     fake.write("notes.txt", "from the file");
     {
-        TForm1 form;
-        form.Note->setPlainText("typed");
+        MainWindow form(fake);
+        Notes(form)->setPlainText("typed");
         form.show();
-        form.TabControl1->setCurrentIndex(2);
-        QCOMPARE(form.Note->toPlainText(), QString("typed"));
+        OpenNotesPage(form);
+        QCOMPARE(Notes(form)->toPlainText(), QString("typed"));
         form.close();
     }
     QCOMPARE(fake.read("notes.txt"), QByteArray("typed"));
@@ -117,11 +130,11 @@ void TestNotepad::longUnbrokenTextWrapsAnywhere()
     fake.seedEmptyDataFiles();
     const QByteArray run(300000, 'x');
     fake.write("notes.txt", "short words\r\r\n" + run);
-    TForm1 form;
+    MainWindow form(fake);
     form.show();
-    form.TabControl1->setCurrentIndex(2);
-    QCOMPARE(form.Note->wordWrapMode(), QTextOption::WrapAnywhere);
-    QCOMPARE(form.Note->toPlainText(), "short words\n" + QString::fromLatin1(run));
+    OpenNotesPage(form);
+    QCOMPARE(Notes(form)->wordWrapMode(), QTextOption::WrapAnywhere);
+    QCOMPARE(Notes(form)->toPlainText(), "short words\n" + QString::fromLatin1(run));
 }
 
 QTEST_MAIN(TestNotepad)

@@ -2,9 +2,10 @@
 // (C, en_US, de_DE): what is shown, saved and compared must read back
 // exactly under each.
 
-#include "app/tform1.h"
 #include "fakeplatform.h"
-#include "platform/regional.h"
+#include "find.h"
+#include "mainwindow.h"
+#include "regional.h"
 
 #include <QLocale>
 #include <QTimeEdit>
@@ -31,18 +32,18 @@ private slots:
 void TestRegional::knownLocaleTexts()
 {
     const QString name = QLocale::system().name();
-    qInfo() << "locale" << name << "time format" << platform::LongTimeFormat() << "date format"
-            << platform::ShortDateFormat();
-    const QString morning = platform::TimeText(QTime(6, 45, 0));
-    const QString evening = platform::TimeText(QTime(19, 0, 5));
+    qInfo() << "locale" << name << "time format" << core::LongTimeFormat() << "date format"
+            << core::ShortDateFormat();
+    const QString morning = core::TimeText(QTime(6, 45, 0));
+    const QString evening = core::TimeText(QTime(19, 0, 5));
     if (name == "en_US") {
         QCOMPARE(morning, QString("6:45:00 AM"));
         QCOMPARE(evening, QString("7:00:05 PM"));
-        QCOMPARE(platform::DateText(QDate(2006, 11, 1)), QString("11/1/2006"));
+        QCOMPARE(core::DateText(QDate(2006, 11, 1)), QString("11/1/2006"));
     } else if (name == "de_DE") {
         QCOMPARE(morning, QString("06:45:00"));
         QCOMPARE(evening, QString("19:00:05"));
-        QCOMPARE(platform::DateText(QDate(2006, 11, 1)), QString("01.11.2006"));
+        QCOMPARE(core::DateText(QDate(2006, 11, 1)), QString("01.11.2006"));
     } else {
         QCOMPARE(morning, QString("06:45:00"));
         QCOMPARE(evening, QString("19:00:05"));
@@ -63,12 +64,12 @@ void TestRegional::timeTextReadsBack_data()
 void TestRegional::timeTextReadsBack()
 {
     QFETCH(QTime, time);
-    const QString text = platform::TimeText(time);
+    const QString text = core::TimeText(time);
     QVERIFY2(!text.contains(QLatin1String("UTC")) && !text.contains(QLatin1String("GMT")),
              qPrintable(text));
-    QCOMPARE(platform::ParseTimeText(text), std::optional<QTime>(time));
+    QCOMPARE(core::ParseTimeText(text), std::optional<QTime>(time));
     // Milliseconds never show, so the clock's texts compare to the second.
-    QCOMPARE(platform::TimeText(time.addMSecs(999)), text);
+    QCOMPARE(core::TimeText(time.addMSecs(999)), text);
 }
 
 void TestRegional::dateTextKeepsTheCentury_data()
@@ -82,9 +83,9 @@ void TestRegional::dateTextKeepsTheCentury_data()
 void TestRegional::dateTextKeepsTheCentury()
 {
     QFETCH(QDate, date);
-    const QString text = platform::DateText(date);
+    const QString text = core::DateText(date);
     QVERIFY2(text.contains(QString::number(date.year())), qPrintable(text));
-    QCOMPARE(QLocale::system().toDate(text, platform::ShortDateFormat()), date);
+    QCOMPARE(QLocale::system().toDate(text, core::ShortDateFormat()), date);
 }
 
 // What the picker shows is what is saved, and it loads back the same.
@@ -93,18 +94,19 @@ void TestRegional::alarmTimesSurviveARestart()
     FakePlatform fake;
     fake.seedEmptyDataFiles();
     {
-        TForm1 form;
-        form.DateTimePicker4->setTime(QTime(6, 45, 0));
-        form.DateTimePicker3->setTime(QTime(19, 0, 0));
-        QCOMPARE(form.DateTimePicker4->text(), platform::TimeText(QTime(6, 45, 0)));
+        MainWindow form(fake);
+        auto* alarm1 = Find<QTimeEdit>(form, "alarmPage", "alarm1Time");
+        alarm1->setTime(QTime(6, 45, 0));
+        Find<QTimeEdit>(form, "alarmPage", "alarm2Time")->setTime(QTime(19, 0, 0));
+        QCOMPARE(alarm1->text(), core::TimeText(QTime(6, 45, 0)));
         form.close();
     }
-    QCOMPARE(fake.read("alarm.dat"),
-             (platform::TimeText(QTime(6, 45, 0)) + "\r\n" + platform::TimeText(QTime(19, 0, 0)))
-                 .toLocal8Bit());
-    TForm1 again;
-    QCOMPARE(again.DateTimePicker4->time(), QTime(6, 45, 0));
-    QCOMPARE(again.DateTimePicker3->time(), QTime(19, 0, 0));
+    QCOMPARE(
+        fake.read("alarm.dat"),
+        (core::TimeText(QTime(6, 45, 0)) + "\r\n" + core::TimeText(QTime(19, 0, 0))).toLocal8Bit());
+    MainWindow again(fake);
+    QCOMPARE(Find<QTimeEdit>(again, "alarmPage", "alarm1Time")->time(), QTime(6, 45, 0));
+    QCOMPARE(Find<QTimeEdit>(again, "alarmPage", "alarm2Time")->time(), QTime(19, 0, 0));
 }
 
 void TestRegional::stripFormatField_data()
@@ -129,7 +131,7 @@ void TestRegional::stripFormatField()
 {
     QFETCH(QString, format);
     QFETCH(QString, stripped);
-    QCOMPARE(platform::StripFormatField(format, QLatin1Char('t')), stripped);
+    QCOMPARE(core::StripFormatField(format, QLatin1Char('t')), stripped);
 }
 
 void TestRegional::widenYear_data()
@@ -150,7 +152,7 @@ void TestRegional::widenYear()
 {
     QFETCH(QString, format);
     QFETCH(QString, widened);
-    QCOMPARE(platform::WidenYear(format), widened);
+    QCOMPARE(core::WidenYear(format), widened);
 }
 
 QTEST_MAIN(TestRegional)

@@ -3,11 +3,12 @@
 // stop return at once whatever the file, and that an alarm nobody can hear
 // brings the window forward instead.
 
-#include "alarm/alarmsound.h"
-#include "app/tform1.h"
 #include "fakeplatform.h"
-#include "platform/sound.h"
-#include "platform/wavfile.h"
+#include "find.h"
+#include "mainwindow.h"
+#include "wavfile.h"
+
+#include <QPushButton>
 
 #include <QtEndian>
 #include <QtTest>
@@ -78,14 +79,10 @@ bool LibsndfileDecodes(const QString& path)
     return file != nullptr && info.frames > 0;
 }
 
-// Uses the real sound service for as long as it lives.
-struct RealSound {
-    RealSound()
-    {
-        platform::Hooks().playSound = nullptr;
-        platform::Hooks().stopSound = nullptr;
-    }
-    ~RealSound() { platform::StopSound(); }
+// The real sound output, everything else recorded.
+struct RealSound : FakePlatform {
+    RealSound() { realSound = true; }
+    ~RealSound() override { stopSound(); }
 };
 } // namespace
 
@@ -148,7 +145,7 @@ void TestSound::files()
         file.write(bytes);
     }
 
-    const std::optional<platform::Pcm> pcm = platform::ReadWav(path);
+    const std::optional<core::Pcm> pcm = core::ReadWav(path);
     QCOMPARE(pcm.has_value(), decodes);
     if (pcm) {
         QCOMPARE(pcm->sampleRate, rate);
@@ -160,19 +157,17 @@ void TestSound::files()
         QVERIFY2(peak > 14000 && peak < 18500, qPrintable(QString::number(peak)));
     }
 
-    FakePlatform fake;
-    RealSound real;
+    RealSound sound;
     int unheard = 0;
-    platform::SetSilentSoundHandler([&unheard] { ++unheard; });
-    platform::PlaySoundLooping(path);
-    const platform::SoundStatus status = platform::CurrentSound();
+    connect(&sound, &platform::Services::soundUnheard, [&unheard] { ++unheard; });
+    sound.playSoundLooping(path);
+    const platform::SoundStatus status = sound.soundStatus();
     QVERIFY(status.playing);
     QCOMPARE(status.builtinTone, !decodes);
     QVERIFY(!status.audible);
     QCOMPARE(unheard, 1);
-    platform::StopSound();
-    QVERIFY(!platform::CurrentSound().playing);
-    platform::SetSilentSoundHandler(nullptr);
+    sound.stopSound();
+    QVERIFY(!sound.soundStatus().playing);
 }
 
 void TestSound::newPlayReplacesOldAndStopEndsIt()
@@ -183,39 +178,36 @@ void TestSound::newPlayReplacesOldAndStopEndsIt()
     file.write(WavFile(1, 16, 1, 8000, 800));
     file.close();
 
-    FakePlatform fake;
-    RealSound real;
-    platform::PlaySoundLooping(dir.filePath("missing.wav"));
-    QVERIFY(platform::CurrentSound().builtinTone);
-    platform::PlaySoundLooping(file.fileName());
-    QVERIFY(platform::CurrentSound().playing);
-    QVERIFY(!platform::CurrentSound().builtinTone);
-    platform::StopSound();
-    platform::StopSound();
-    QVERIFY(!platform::CurrentSound().playing);
+    RealSound sound;
+    sound.playSoundLooping(dir.filePath("missing.wav"));
+    QVERIFY(sound.soundStatus().builtinTone);
+    sound.playSoundLooping(file.fileName());
+    QVERIFY(sound.soundStatus().playing);
+    QVERIFY(!sound.soundStatus().builtinTone);
+    sound.stopSound();
+    sound.stopSound();
+    QVERIFY(!sound.soundStatus().playing);
 }
 
 void TestSound::stopBeforeAnyPlayOpensNothing()
 {
-    FakePlatform fake;
-    RealSound real;
-    platform::StopSound();
-    QVERIFY(!platform::CurrentSound().playing);
+    RealSound sound;
+    sound.stopSound();
+    QVERIFY(!sound.soundStatus().playing);
 }
 
 // From the tray, the window comes back and asks for attention; the default
 // sound is the program's own "alarm.wav", absent here, so the tone stands in.
 void TestSound::unheardAlarmBringsWindowForward()
 {
-    FakePlatform fake;
-    fake.seedEmptyDataFiles();
-    TForm1 form;
-    form.Timer1->stop();
-    RealSound real;
+    RealSound sound;
+    sound.seedEmptyDataFiles();
+    MainWindow form(sound);
+    Find<QTimer>(form, "alarmPage", "tickTimer")->stop();
     form.hide();
-    PlayAlarmSound(QString());
+    Find<QPushButton>(form, "alarmPage", "previewButton")->click();
     QVERIFY(form.isVisible());
-    QVERIFY(platform::CurrentSound().builtinTone);
+    QVERIFY(sound.soundStatus().builtinTone);
 }
 
 QTEST_MAIN(TestSound)

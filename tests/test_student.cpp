@@ -2,12 +2,13 @@
 // the record, taking pictures in from files and the clipboard, and getting
 // all of it back after a close and the next start.
 
-#include "app/tform1.h"
-#include "pages/notepad.h"
+#include "datafolder.h"
 #include "fakeplatform.h"
+#include "find.h"
 #include "imagebytes.h"
-#include "pages/picturebox.h"
-#include "storage/datafiles.h"
+#include "mainwindow.h"
+#include "notepad.h"
+#include "picturebox.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -43,15 +44,55 @@ QImage Decoded(const QByteArray& bytes)
     return QImage::fromData(bytes).convertToFormat(QImage::Format_RGB32);
 }
 
-// The text of the error a handler raised, empty when it raised none.
-template <typename Handler> QString Raised(Handler handler)
+// The error box a click brought up, empty when it brought none.
+QString Raised(FakePlatform& fake, QPushButton* button)
 {
-    try {
-        handler();
-    } catch (const platform::Error& error) {
-        return error.text();
-    }
-    return QString();
+    fake.errors.clear();
+    button->click();
+    return fake.errors.join('\n');
+}
+
+QPushButton* ChoosePhoto(const MainWindow& form)
+{
+    return Find<QPushButton>(form, "studentPage", "browseButton");
+}
+
+QPushButton* ChooseTimeTable(const MainWindow& form)
+{
+    return Find<QPushButton>(form, "timeTablePage", "browseButton");
+}
+
+QPushButton* PasteTimeTable(const MainWindow& form)
+{
+    return Find<QPushButton>(form, "timeTablePage", "clipboardButton");
+}
+
+QLabel* PhotoPlaceholder(const MainWindow& form)
+{
+    return Find<QLabel>(form, "studentPage", "photoPlaceholder");
+}
+
+QLabel* TimeTablePlaceholder(const MainWindow& form)
+{
+    return Find<QLabel>(form, "timeTablePage", "placeholder");
+}
+
+PictureBox* Photo(const MainWindow& form)
+{
+    return Find<PictureBox>(form, "studentPage", "photo");
+}
+
+PictureBox* TimeTable(const MainWindow& form)
+{
+    return Find<PictureBox>(form, "timeTablePage", "picture");
+}
+
+QList<QLineEdit*> StudentFields(const MainWindow& form)
+{
+    QList<QLineEdit*> fields;
+    for (const char* name : {"name", "socialId", "school", "schoolId"})
+        fields.append(Find<QLineEdit>(form, "studentPage", name));
+    return fields;
 }
 
 // What the user sees at a point of a picture box.
@@ -66,17 +107,19 @@ bool Near(QColor a, QColor b)
            qAbs(a.blue() - b.blue()) < 12;
 }
 
-void SetRecord(TForm1& form, const QStringList& fields)
+void SetRecord(const MainWindow& form, const QStringList& fields)
 {
-    form.Edit2->setText(fields[0]);
-    form.Edit3->setText(fields[1]);
-    form.Edit4->setText(fields[2]);
-    form.Edit5->setText(fields[3]);
+    const QList<QLineEdit*> edits = StudentFields(form);
+    for (int i = 0; i < edits.size(); ++i)
+        edits[i]->setText(fields[i]);
 }
 
-QStringList Record(const TForm1& form)
+QStringList Record(const MainWindow& form)
 {
-    return {form.Edit2->text(), form.Edit3->text(), form.Edit4->text(), form.Edit5->text()};
+    QStringList fields;
+    for (const QLineEdit* edit : StudentFields(form))
+        fields.append(edit->text());
+    return fields;
 }
 } // namespace
 
@@ -101,17 +144,17 @@ void TestStudent::pagesStartWithoutPictures()
 {
     FakePlatform fake;
     fake.seedEmptyDataFiles();
-    TForm1 form;
-    QCOMPARE(form.Label5->text(), QString("105 x 120"));
-    QCOMPARE(form.Label6->text(), QString("196 x 538"));
-    QVERIFY(!form.Label5->isHidden());
-    QVERIFY(!form.Label6->isHidden());
-    QVERIFY(!form.Image1->HasPicture());
-    QVERIFY(!form.Image2->HasPicture());
-    QCOMPARE(form.Button1->text(), QString("Brows..."));
-    QCOMPARE(form.Button2->text(), QString("Brows.."));
-    QCOMPARE(form.Button3->text(), QString("From Clipboard"));
-    for (QLineEdit* edit : {form.Edit2, form.Edit3, form.Edit4, form.Edit5}) {
+    MainWindow form(fake);
+    QCOMPARE(PhotoPlaceholder(form)->text(), QString("105 x 120"));
+    QCOMPARE(TimeTablePlaceholder(form)->text(), QString("196 x 538"));
+    QVERIFY(!PhotoPlaceholder(form)->isHidden());
+    QVERIFY(!TimeTablePlaceholder(form)->isHidden());
+    QVERIFY(!Photo(form)->hasPicture());
+    QVERIFY(!TimeTable(form)->hasPicture());
+    QCOMPARE(ChoosePhoto(form)->text(), QString("Brows..."));
+    QCOMPARE(ChooseTimeTable(form)->text(), QString("Brows.."));
+    QCOMPARE(PasteTimeTable(form)->text(), QString("From Clipboard"));
+    for (QLineEdit* edit : StudentFields(form)) {
         QVERIFY(!edit->hasFrame());
         QVERIFY(edit->font().bold());
     }
@@ -158,15 +201,15 @@ void TestStudent::saveAndRestore()
     fake.write("table.bmp", "earlier table");
     fake.write("chosen.bmp", Encoded(Solid({30, 40}, Qt::blue), "bmp"));
     {
-        TForm1 form;
+        MainWindow form(fake);
         SetRecord(form, typed);
         if (photo) {
             fake.dialogAnswers << fake.path("chosen.bmp");
-            form.Button1Click();
+            ChoosePhoto(form)->click();
         }
         if (timeTable) {
             QGuiApplication::clipboard()->setImage(Solid({50, 20}, Qt::green));
-            form.Button3Click();
+            PasteTimeTable(form)->click();
         }
         form.close();
     }
@@ -174,14 +217,14 @@ void TestStudent::saveAndRestore()
     QCOMPARE(fake.read("student_image.bmp") == "earlier photo", !photo);
     QCOMPARE(fake.read("table.bmp") == "earlier table", !timeTable);
 
-    TForm1 again;
+    MainWindow again(fake);
     QVERIFY(fake.boxes.isEmpty());
     QVERIFY(fake.errors.isEmpty());
     QCOMPARE(Record(again), restored);
-    QCOMPARE(again.Label5->isHidden(), photo);
-    QCOMPARE(again.Label6->isHidden(), timeTable);
-    QCOMPARE(again.Image1->HasPicture(), photo);
-    QCOMPARE(again.Image2->HasPicture(), timeTable);
+    QCOMPARE(PhotoPlaceholder(again)->isHidden(), photo);
+    QCOMPARE(TimeTablePlaceholder(again)->isHidden(), timeTable);
+    QCOMPARE(Photo(again)->hasPicture(), photo);
+    QCOMPARE(TimeTable(again)->hasPicture(), timeTable);
 }
 
 // Files as found on disk, possibly written by hand or by an older version.
@@ -218,13 +261,13 @@ void TestStudent::loadReadsMarks()
     fake.write("student_info.dat", disk);
     fake.write("student_image.bmp", Encoded(Solid({10, 10}, Qt::red), "bmp"));
     fake.write("table.bmp", Encoded(Solid({10, 10}, Qt::red), "bmp"));
-    TForm1 form;
+    MainWindow form(fake);
     QVERIFY(fake.errors.isEmpty());
     QCOMPARE(Record(form), record);
-    QCOMPARE(form.Label5->isHidden(), photo);
-    QCOMPARE(form.Image1->HasPicture(), photo);
-    QCOMPARE(form.Label6->isHidden(), timeTable);
-    QCOMPARE(form.Image2->HasPicture(), timeTable);
+    QCOMPARE(PhotoPlaceholder(form)->isHidden(), photo);
+    QCOMPARE(Photo(form)->hasPicture(), photo);
+    QCOMPARE(TimeTablePlaceholder(form)->isHidden(), timeTable);
+    QCOMPARE(TimeTable(form)->hasPicture(), timeTable);
 }
 
 void TestStudent::chosenPicture_data()
@@ -267,22 +310,22 @@ void TestStudent::chosenPicture()
     fake.seedEmptyDataFiles();
     QDir(fake.dir.path()).mkdir("chosen");
     fake.write("chosen/" + fileName, bytes);
-    TForm1 form;
+    MainWindow form(fake);
     fake.dialogAnswers << fake.path("chosen/" + fileName);
-    const QString raised = Raised([&] { form.Button1Click(); });
+    const QString raised = Raised(fake, ChoosePhoto(form));
 
     QCOMPARE(fake.dialogFilters, QStringList{"BMP Images|*.bmp"});
     if (error.isEmpty()) {
         QCOMPARE(raised, QString());
-        QVERIFY(form.Label5->isHidden());
+        QVERIFY(PhotoPlaceholder(form)->isHidden());
         // 200 x 50 in a 120 x 105 box: 120 x 30, centred.
-        QVERIFY(Near(ShownAt(form.Image1, {60, 52}), Qt::red));
-        QVERIFY(!Near(ShownAt(form.Image1, {60, 10}), Qt::red));
-        QVERIFY(!Near(ShownAt(form.Image1, {60, 95}), Qt::red));
+        QVERIFY(Near(ShownAt(Photo(form), {60, 52}), Qt::red));
+        QVERIFY(!Near(ShownAt(Photo(form), {60, 10}), Qt::red));
+        QVERIFY(!Near(ShownAt(Photo(form), {60, 95}), Qt::red));
     } else {
         QVERIFY2(raised.contains(error), qPrintable(raised));
-        QVERIFY(!form.Label5->isHidden());
-        QVERIFY(!form.Image1->HasPicture());
+        QVERIFY(!PhotoPlaceholder(form)->isHidden());
+        QVERIFY(!Photo(form)->hasPicture());
     }
     // Nothing is copied before the close.
     QVERIFY(!QFile::exists(fake.path("student_image.bmp")));
@@ -292,22 +335,22 @@ void TestStudent::clipboard()
 {
     FakePlatform fake;
     fake.seedEmptyDataFiles();
-    TForm1 form;
+    MainWindow form(fake);
 
     QGuiApplication::clipboard()->setText("no picture here");
-    QCOMPARE(Raised([&] { form.Button3Click(); }), QString("Unsupported clipboard format"));
-    QVERIFY(!form.Label6->isHidden());
-    QVERIFY(!form.Image2->HasPicture());
+    QCOMPARE(Raised(fake, PasteTimeTable(form)), QString("Unsupported clipboard format"));
+    QVERIFY(!TimeTablePlaceholder(form)->isHidden());
+    QVERIFY(!TimeTable(form)->hasPicture());
 
     QGuiApplication::clipboard()->setImage(Solid({538, 196}, Qt::magenta));
-    QCOMPARE(Raised([&] { form.Button3Click(); }), QString());
-    QVERIFY(form.Label6->isHidden());
-    QVERIFY(Near(ShownAt(form.Image2, {269, 98}), Qt::magenta));
+    QCOMPARE(Raised(fake, PasteTimeTable(form)), QString());
+    QVERIFY(TimeTablePlaceholder(form)->isHidden());
+    QVERIFY(Near(ShownAt(TimeTable(form), {269, 98}), Qt::magenta));
 
     // Cancelling the dialog afterwards changes nothing.
-    QCOMPARE(Raised([&] { form.Button2Click(); }), QString());
-    QVERIFY(form.Label6->isHidden());
-    QVERIFY(Near(ShownAt(form.Image2, {269, 98}), Qt::magenta));
+    QCOMPARE(Raised(fake, ChooseTimeTable(form)), QString());
+    QVERIFY(TimeTablePlaceholder(form)->isHidden());
+    QVERIFY(Near(ShownAt(TimeTable(form), {269, 98}), Qt::magenta));
 }
 
 // A JPEG photo keeps its own bytes; a clipboard time table becomes a real
@@ -320,23 +363,23 @@ void TestStudent::roundTripRestoresPicturesExactly()
     const QImage table = Pattern(300, 150);
     fake.write("photo.jpg", jpeg);
     {
-        TForm1 form;
+        MainWindow form(fake);
         fake.dialogAnswers << fake.path("photo.jpg");
-        form.Button1Click();
+        ChoosePhoto(form)->click();
         QGuiApplication::clipboard()->setImage(table);
-        form.Button3Click();
+        PasteTimeTable(form)->click();
         QGuiApplication::clipboard()->clear();
         form.close();
     }
     QCOMPARE(fake.read("student_image.bmp"), jpeg);
     QVERIFY(fake.read("table.bmp").startsWith("BM"));
 
-    TForm1 again;
+    MainWindow again(fake);
     QVERIFY(fake.errors.isEmpty());
-    QVERIFY(again.Label5->isHidden());
-    QVERIFY(again.Label6->isHidden());
-    QCOMPARE(again.Image1->Image().convertToFormat(QImage::Format_RGB32), Decoded(jpeg));
-    QCOMPARE(again.Image2->Image().convertToFormat(QImage::Format_RGB32), table);
+    QVERIFY(PhotoPlaceholder(again)->isHidden());
+    QVERIFY(TimeTablePlaceholder(again)->isHidden());
+    QCOMPARE(Photo(again)->image().convertToFormat(QImage::Format_RGB32), Decoded(jpeg));
+    QCOMPARE(TimeTable(again)->image().convertToFormat(QImage::Format_RGB32), table);
 
     // And again through a second close, unchanged.
     again.close();
@@ -351,17 +394,17 @@ void TestStudent::damagedSavedPicturesAtStart()
     fake.write("student_info.dat", "Ann\r\n\r\nUni\r\n42\r\n \r\n ");
     fake.write("table.bmp", "not a picture at all");
     fake.write("notes.txt", "still loaded");
-    TForm1 form;
+    MainWindow form(fake);
     QCOMPARE(fake.errors.size(), 1);
     QVERIFY2(fake.errors[0].contains("student_image.bmp"), qPrintable(fake.errors[0]));
     QVERIFY2(fake.errors[0].contains("table.bmp"), qPrintable(fake.errors[0]));
     QVERIFY(fake.boxes.isEmpty());
     QCOMPARE(Record(form), (QStringList{"Ann", "", "Uni", "42"}));
-    QVERIFY(!form.Label5->isHidden());
-    QVERIFY(!form.Label6->isHidden());
-    QVERIFY(!form.Image1->HasPicture());
-    QVERIFY(!form.Image2->HasPicture());
-    QCOMPARE(form.Note->text(), QString("still loaded"));
+    QVERIFY(!PhotoPlaceholder(form)->isHidden());
+    QVERIFY(!TimeTablePlaceholder(form)->isHidden());
+    QVERIFY(!Photo(form)->hasPicture());
+    QVERIFY(!TimeTable(form)->hasPicture());
+    QCOMPARE(Find<NotePad>(form, "notesPage", "notes")->text(), QString("still loaded"));
 
     // With no picture held, the close neither marks nor touches the files.
     form.close();
@@ -373,17 +416,17 @@ void TestStudent::recordThatCannotBeWrittenSavesNoPicture()
 {
     FakePlatform fake;
     fake.seedEmptyDataFiles();
-    TForm1 form;
-    form.Edit2->setText("Ann");
+    MainWindow form(fake);
+    StudentFields(form)[0]->setText("Ann");
     QGuiApplication::clipboard()->setImage(Solid({20, 20}, Qt::green));
-    form.Button3Click();
+    PasteTimeTable(form)->click();
     QFile::remove(fake.path("student_info.dat"));
     QDir(fake.dir.path()).mkdir("student_info.dat");
 
-    form.SaveStudentInfo();
+    form.saveAll();
     QCOMPARE(fake.boxes.size(), 1);
     QCOMPARE(fake.boxes[0].caption, QString("Saving Error"));
-    QCOMPARE(fake.boxes[0].text, storage::SaveFailureMessage);
+    QCOMPARE(fake.boxes[0].text, core::SaveFailureMessage);
     QVERIFY(!QFile::exists(fake.path("table.bmp")));
 }
 

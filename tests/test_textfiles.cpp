@@ -1,8 +1,10 @@
 // Bytes on disk: the line-end conventions, the program directory, and atomic
 // replacement of a data file.
 
+#include "datafolder.h"
 #include "filesizelimit.h"
-#include "storage/datafiles.h"
+#include "regularfile.h"
+#include "textfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,7 +45,7 @@ void TestTextFiles::writing()
     QFETCH(QByteArray, disk);
     QTemporaryDir dir;
     const QString path = dir.filePath("f.txt");
-    QVERIFY(storage::WriteBytesFile(path, storage::ToDiskBytes(text)));
+    QVERIFY(core::ReplaceFile(path, core::ToDiskBytes(text)));
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), disk);
@@ -71,15 +73,15 @@ void TestTextFiles::reading()
 {
     QFETCH(QByteArray, disk);
     QFETCH(ByteLines, lines);
-    QCOMPARE(storage::LinesFromDiskBytes(disk), lines);
-    QCOMPARE(storage::JoinedFromDiskBytes(disk), lines.join('\n'));
+    QCOMPARE(core::LinesFromDiskBytes(disk), lines);
+    QCOMPARE(core::JoinedFromDiskBytes(disk), lines.join('\n'));
 
     QTemporaryDir dir;
     QFile f(dir.filePath("f.txt"));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(disk);
     f.close();
-    const std::optional<QStringList> read = storage::ReadTextLines(f.fileName());
+    const std::optional<QStringList> read = core::ReadTextLines(f.fileName());
     QVERIFY(read);
     QCOMPARE(read->size(), lines.size());
 }
@@ -104,9 +106,9 @@ void TestTextFiles::programDirectory()
     QFETCH(QString, exe);
     QFETCH(QString, dir);
     QFETCH(QString, hw);
-    storage::SetProgramDirectory(exe);
-    QCOMPARE(storage::ProgramDirectory(), dir);
-    QCOMPARE(storage::DataFilePath("hw.dat"), hw);
+    const core::DataFolder folder = core::DataFolder::OfExecutable(exe);
+    QCOMPARE(folder.directory(), dir);
+    QCOMPARE(folder.path("hw.dat"), hw);
 }
 
 void TestTextFiles::failedWriteKeepsOldFile()
@@ -115,10 +117,10 @@ void TestTextFiles::failedWriteKeepsOldFile()
     // A file-size limit makes the write fail half-way, as a full disk would.
     QTemporaryDir dir;
     const QString path = dir.filePath("notes.txt");
-    QVERIFY(storage::WriteBytesFile(path, "old"));
+    QVERIFY(core::ReplaceFile(path, "old"));
     {
         FileSizeLimit limit(4096);
-        QVERIFY(!storage::WriteBytesFile(path, QByteArray(100000, 'n')));
+        QVERIFY(!core::ReplaceFile(path, QByteArray(100000, 'n')));
     }
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -132,8 +134,8 @@ void TestTextFiles::failedWriteKeepsOldFile()
 void TestTextFiles::unreadableFileIsReported()
 {
     QTemporaryDir dir;
-    QVERIFY(!storage::ReadTextLines(dir.filePath("missing.dat")));
-    QVERIFY(!storage::ReadTextLines(dir.path())); // a directory in the file's place
+    QVERIFY(!core::ReadTextLines(dir.filePath("missing.dat")));
+    QVERIFY(!core::ReadTextLines(dir.path())); // a directory in the file's place
 }
 
 QTEST_APPLESS_MAIN(TestTextFiles)

@@ -1,11 +1,12 @@
 // Hiding to the notification area, the About page and its links, and the
 // window's keyboard and screen-reader access.
 
-#include "app/about.h"
-#include "app/tform1.h"
+#include "aboutpage.h"
 #include "fakeplatform.h"
-#include "pages/notepad.h"
+#include "find.h"
+#include "mainwindow.h"
 
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QDesktopServices>
 #include <QLabel>
@@ -45,10 +46,31 @@ private slots:
 
 namespace
 {
-void switchTo(TForm1& form, int tab)
+// Inner parts of a compound control (a picker's text field) count as the
+// control itself.
+QWidget* Named(QWidget* focus, const QWidget& window)
 {
-    form.TabControl1->setCurrentIndex(tab);
-    QCOMPARE(form.TabControl1->currentIndex(), tab);
+    while (focus != &window && focus->objectName().isEmpty())
+        focus = focus->parentWidget();
+    if (qobject_cast<QAbstractSpinBox*>(focus->parentWidget()))
+        focus = focus->parentWidget();
+    return focus;
+}
+
+void switchTo(MainWindow& form, int tab)
+{
+    Find<QTabBar>(form, "tabs")->setCurrentIndex(tab);
+    QCOMPARE(Find<QTabBar>(form, "tabs")->currentIndex(), tab);
+}
+
+QSystemTrayIcon* Tray(const MainWindow& form)
+{
+    return Find<QSystemTrayIcon>(form, "trayIcon");
+}
+
+QLabel* Link(const MainWindow& form, const char* name)
+{
+    return Find<QLabel>(form, "aboutPage", name);
 }
 } // namespace
 
@@ -56,31 +78,31 @@ void TestTrayAbout::minimizeToTrayAndBack()
 {
     FakePlatform fake;
     fake.seedEmptyDataFiles();
-    TForm1 form;
+    MainWindow form(fake);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     switchTo(form, 2);
 
-    QTest::mouseClick(form.Button8, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(form, "minimizeToTrayButton"), Qt::LeftButton);
     QVERIFY(!form.isVisible());
-    QVERIFY(form.TrayIcon1->isVisible());
+    QVERIFY(Tray(form)->isVisible());
     QCOMPARE(form.windowTitle(), QString("0"));
-    QCOMPARE(form.TrayIcon1->toolTip(), QString("Tavelin Organizer | QERN"));
+    QCOMPARE(Tray(form)->toolTip(), QString("Tavelin Organizer | QERN"));
     for (int size : {16, 32, 48})
-        QVERIFY(!form.TrayIcon1->icon().pixmap(size).isNull());
-    QVERIFY(form.findChild<QTimer*>("Timer1")->isActive());
+        QVERIFY(!Tray(form)->icon().pixmap(size).isNull());
+    QVERIFY(Find<QTimer>(form, "tickTimer")->isActive());
 
     // A double-click is preceded by a single-click activation.
-    emit form.TrayIcon1->activated(QSystemTrayIcon::Trigger);
+    emit Tray(form)->activated(QSystemTrayIcon::Trigger);
     QVERIFY(!form.isVisible());
-    QVERIFY(form.TrayIcon1->isVisible());
+    QVERIFY(Tray(form)->isVisible());
 
-    emit form.TrayIcon1->activated(QSystemTrayIcon::DoubleClick);
+    emit Tray(form)->activated(QSystemTrayIcon::DoubleClick);
     QVERIFY(form.isVisible());
     QVERIFY(!form.isMinimized());
-    QVERIFY(!form.TrayIcon1->isVisible());
+    QVERIFY(!Tray(form)->isVisible());
     QCOMPARE(form.windowTitle(), QString("0"));
-    QVERIFY(form.Note->isVisible());
+    QVERIFY(Find<QWidget>(form, "notesPage", "notes")->isVisible());
 
     switchTo(form, 0);
     QCOMPARE(form.windowTitle(), QString("Tavelin >> Student Information"));
@@ -95,14 +117,14 @@ void TestTrayAbout::withoutNotificationAreaMinimisesToTaskbar()
     FakePlatform fake;
     fake.seedEmptyDataFiles();
     fake.trayAvailable = false;
-    TForm1 form;
+    MainWindow form(fake);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
-    QTest::mouseClick(form.Button8, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(form, "minimizeToTrayButton"), Qt::LeftButton);
     QVERIFY(form.isVisible());
     QVERIFY(form.isMinimized());
-    QVERIFY(!form.TrayIcon1->isVisible());
+    QVERIFY(!Tray(form)->isVisible());
     QCOMPARE(form.windowTitle(), QString("0"));
 }
 
@@ -110,16 +132,17 @@ void TestTrayAbout::aboutPageTexts()
 {
     FakePlatform fake;
     fake.seedEmptyDataFiles();
-    TForm1 form;
+    MainWindow form(fake);
     form.show();
     switchTo(form, 5);
 
     QVERIFY(!WebSiteAddress().isEmpty());
     QVERIFY(!WebSiteAddress().endsWith('/'));
-    QCOMPARE(form.Label13->text(),
+    QCOMPARE(Link(form, "aboutLink")->text(),
              "Click here to visit myAbout page... [ " + WebSiteAddress() + " ]");
-    QCOMPARE(form.Label14->text(), "Click here to Contact ME ... [ " + ContactAddress() + " ]");
-    for (QLabel* link : {form.Label13, form.Label14}) {
+    QCOMPARE(Link(form, "contactLink")->text(),
+             "Click here to Contact ME ... [ " + ContactAddress() + " ]");
+    for (QLabel* link : {Link(form, "aboutLink"), Link(form, "contactLink")}) {
         QVERIFY(link->isVisible());
         QVERIFY(link->font().underline());
         QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 0x80));
@@ -127,19 +150,20 @@ void TestTrayAbout::aboutPageTexts()
         QVERIFY2(link->width() >= link->sizeHint().width(), "link text cut off");
     }
 
-    QCOMPARE(form.Label15->text(),
-             QString("Did you Liked this free software ?\n"
-                     "there are many more free software @ my Web-Site\n"
-                     "Please support me by showing up my banners\n"
-                     "in your signitures and / or WebSite, blogs, spaces.. ;-)\n"
-                     "\n"
-                     "                                -QERN"));
-    QCOMPARE(form.Label15->pos(), QPoint(45, 103));
-    QCOMPARE(form.Label15->size(), form.Label15->sizeHint());
+    QLabel* thanks = Link(form, "thanks");
+    QCOMPARE(thanks->text(), QString("Did you Liked this free software ?\n"
+                                     "there are many more free software @ my Web-Site\n"
+                                     "Please support me by showing up my banners\n"
+                                     "in your signitures and / or WebSite, blogs, spaces.. ;-)\n"
+                                     "\n"
+                                     "                                -QERN"));
+    QCOMPARE(thanks->pos(), QPoint(45, 103));
+    QCOMPARE(thanks->size(), thanks->sizeHint());
 
-    const QPixmap picture = form.Image3->pixmap();
+    QLabel* aboutPicture = Link(form, "picture");
+    const QPixmap picture = aboutPicture->pixmap();
     QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(100, 100));
-    QCOMPARE(form.Image3->geometry(), QRect(433, 9, 110, 112));
+    QCOMPARE(aboutPicture->geometry(), QRect(433, 9, 110, 112));
     // A drawn picture, not an empty square: more than a handful of colours.
     const QImage image = picture.toImage();
     QSet<QRgb> colours;
@@ -154,19 +178,19 @@ void TestTrayAbout::linksOpenTheirPage_data()
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("page");
-    QTest::newRow("about, mouse") << "Label13"
+    QTest::newRow("about, mouse") << "aboutLink"
                                   << "mouse"
                                   << "/about.html";
-    QTest::newRow("contact, mouse") << "Label14"
+    QTest::newRow("contact, mouse") << "contactLink"
                                     << "mouse"
                                     << "/contact.html";
-    QTest::newRow("about, Enter") << "Label13"
+    QTest::newRow("about, Enter") << "aboutLink"
                                   << "enter"
                                   << "/about.html";
-    QTest::newRow("contact, Space") << "Label14"
+    QTest::newRow("contact, Space") << "contactLink"
                                     << "space"
                                     << "/contact.html";
-    QTest::newRow("press dragged off the link") << "Label13"
+    QTest::newRow("press dragged off the link") << "aboutLink"
                                                 << "drag-off"
                                                 << "";
 }
@@ -179,12 +203,11 @@ void TestTrayAbout::linksOpenTheirPage()
 
     FakePlatform fake;
     fake.seedEmptyDataFiles();
-    TForm1 form;
+    MainWindow form(fake);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     switchTo(form, 5);
-    auto* label = form.findChild<QLabel*>(link);
-    QVERIFY(label);
+    QLabel* label = Link(form, qPrintable(link));
 
     if (how == "mouse") {
         QTest::mouseClick(label, Qt::LeftButton);
@@ -195,7 +218,7 @@ void TestTrayAbout::linksOpenTheirPage()
         // The keyboard way: Tab from the tab strip onto the link first.
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        form.TabControl1->tabBar()->setFocus(Qt::TabFocusReason);
+        Find<QTabBar>(form, "tabs")->setFocus(Qt::TabFocusReason);
         for (int i = 0; i < 5 && QApplication::focusWidget() != label; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), label);
@@ -212,18 +235,20 @@ void TestTrayAbout::linksOpenTheirPage()
 
 void TestTrayAbout::linksGoThroughDesktopUrlOpener()
 {
-    FakePlatform fake;
+    // Everything recorded but the URL opener, which is the real one.
+    struct RealUrlOpener : FakePlatform {
+        void openUrl(const QUrl& url) override { SystemServices::openUrl(url); }
+    } fake;
     fake.seedEmptyDataFiles();
-    platform::Hooks().openUrl = nullptr;
     const QString scheme = QUrl(WebSiteAddress()).scheme();
     UrlCatcher browser;
     QDesktopServices::setUrlHandler(scheme, &browser, "open");
     {
-        TForm1 form;
+        MainWindow form(fake);
         form.show();
         switchTo(form, 5);
-        QTest::mouseClick(form.Label13, Qt::LeftButton);
-        QTest::mouseClick(form.Label14, Qt::LeftButton);
+        QTest::mouseClick(Link(form, "aboutLink"), Qt::LeftButton);
+        QTest::mouseClick(Link(form, "contactLink"), Qt::LeftButton);
     }
     QDesktopServices::unsetUrlHandler(scheme);
     QCOMPARE(browser.urls, (QList<QUrl>{QUrl(WebSiteAddress() + "/about.html"),
@@ -234,19 +259,19 @@ void TestTrayAbout::linksAreLinksToScreenReaders()
 {
     FakePlatform fake;
     fake.seedEmptyDataFiles();
-    TForm1 form;
+    MainWindow form(fake);
     switchTo(form, 5);
-    QAccessibleInterface* link = QAccessible::queryAccessibleInterface(form.Label14);
+    QAccessibleInterface* link = QAccessible::queryAccessibleInterface(Link(form, "contactLink"));
     QVERIFY(link);
     QCOMPARE(link->role(), QAccessible::Link);
-    QCOMPARE(link->text(QAccessible::Name), form.Label14->text());
+    QCOMPARE(link->text(QAccessible::Name), Link(form, "contactLink")->text());
     QAccessibleActionInterface* actions = link->actionInterface();
     QVERIFY(actions);
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(fake.urls, QList<QUrl>{QUrl(WebSiteAddress() + "/contact.html")});
 
-    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(form.Image3);
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(Link(form, "picture"));
     QCOMPARE(picture->text(QAccessible::Name), QString("About picture"));
 }
 
@@ -256,17 +281,19 @@ void TestTrayAbout::tabVisitsThePageInOrder_data()
 {
     QTest::addColumn<int>("tab");
     QTest::addColumn<QStringList>("order");
-    QTest::newRow("student") << 0 << QStringList{"Edit2", "Edit3",   "Edit4",
-                                                 "Edit5", "Button1", "Button8"};
-    QTest::newRow("timetable") << 1 << QStringList{"Button2", "Button3", "Button8"};
-    QTest::newRow("notes") << 2 << QStringList{"Note", "Button8"};
+    QTest::newRow("student") << 0
+                             << QStringList{"name",     "socialId",     "school",
+                                            "schoolId", "browseButton", "minimizeToTrayButton"};
+    QTest::newRow("timetable") << 1
+                               << QStringList{"browseButton", "clipboardButton",
+                                              "minimizeToTrayButton"};
+    QTest::newRow("notes") << 2 << QStringList{"notes", "minimizeToTrayButton"};
     QTest::newRow("homework") << 3
-                              << QStringList{"ValueListEditor1", "DateTimePicker1",
-                                             "DateTimePicker2", "Edit1", "Button4"};
-    QTest::newRow("alarm") << 4 << QStringList{"DateTimePicker4", "Button5", "DateTimePicker3",
-                                               "Button9",         "Button6", "Button11",
-                                               "Button7"};
-    QTest::newRow("about") << 5 << QStringList{"Label13", "Label14"};
+                              << QStringList{"list", "dueDate", "dueTime", "name", "addButton"};
+    QTest::newRow("alarm") << 4 << QStringList{"alarm1Time",   "arm1Button",   "alarm2Time",
+                                               "arm2Button",   "snoozeButton", "browseButton",
+                                               "previewButton"};
+    QTest::newRow("about") << 5 << QStringList{"aboutLink", "contactLink"};
 }
 
 void TestTrayAbout::tabVisitsThePageInOrder()
@@ -276,7 +303,7 @@ void TestTrayAbout::tabVisitsThePageInOrder()
 
     FakePlatform fake;
     fake.seedEmptyDataFiles();
-    TForm1 form;
+    MainWindow form(fake);
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -286,12 +313,8 @@ void TestTrayAbout::tabVisitsThePageInOrder()
     switchTo(form, tab == 0 ? 5 : 0);
     switchTo(form, tab);
 
-    QStringList expected;
-    for (const QString& name : order)
-        if (form.findChild<QWidget*>(name))
-            expected.append(name);
-
-    QWidget* strip = form.TabControl1->tabBar();
+    const QStringList expected = order;
+    QWidget* strip = Find<QTabBar>(form, "tabs");
     strip->setFocus(Qt::TabFocusReason);
     QStringList visited;
     for (int i = 0; i < 40; ++i) {
@@ -300,10 +323,7 @@ void TestTrayAbout::tabVisitsThePageInOrder()
         QVERIFY(focus);
         if (focus == strip)
             break;
-        // Inner parts of a compound control (a picker's text field) count
-        // as the control itself.
-        while (focus != &form && !focus->objectName().contains(QRegularExpression("^[A-Z]")))
-            focus = focus->parentWidget();
+        focus = Named(focus, form);
         QVERIFY2(focus->isVisible(), qPrintable(focus->objectName()));
         if (visited.isEmpty() || visited.last() != focus->objectName())
             visited.append(focus->objectName());
@@ -317,8 +337,7 @@ void TestTrayAbout::tabVisitsThePageInOrder()
         QWidget* focus = QApplication::focusWidget();
         if (focus == strip)
             break;
-        while (focus != &form && !focus->objectName().contains(QRegularExpression("^[A-Z]")))
-            focus = focus->parentWidget();
+        focus = Named(focus, form);
         if (back.isEmpty() || back.first() != focus->objectName())
             back.prepend(focus->objectName());
     }
@@ -329,35 +348,35 @@ void TestTrayAbout::controlsNamedByTheirLabels_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
-    QTest::newRow("student name") << "Edit2"
+    QTest::newRow("student name") << "studentPage/name"
                                   << "Student Name";
-    QTest::newRow("social id") << "Edit3"
+    QTest::newRow("social id") << "studentPage/socialId"
                                << "Social ID#";
-    QTest::newRow("school") << "Edit4"
+    QTest::newRow("school") << "studentPage/school"
                             << "School / University Name";
-    QTest::newRow("school id") << "Edit5"
+    QTest::newRow("school id") << "studentPage/schoolId"
                                << "My School / University ID#";
-    QTest::newRow("student photo") << "Image1"
+    QTest::newRow("student photo") << "studentPage/photo"
                                    << "Student photo";
-    QTest::newRow("time table") << "Image2"
+    QTest::newRow("time table") << "timeTablePage/picture"
                                 << "Time table picture";
-    QTest::newRow("homework name") << "Edit1"
+    QTest::newRow("homework name") << "homeworkPage/name"
                                    << "Name of the H.Work";
-    QTest::newRow("homework date") << "DateTimePicker1"
+    QTest::newRow("homework date") << "homeworkPage/dueDate"
                                    << "Select Date & Time (date)";
-    QTest::newRow("homework time") << "DateTimePicker2"
+    QTest::newRow("homework time") << "homeworkPage/dueTime"
                                    << "Select Date & Time (time)";
-    QTest::newRow("alarm 1") << "DateTimePicker4"
+    QTest::newRow("alarm 1") << "alarmPage/alarm1Time"
                              << "Alarm[1] Time";
-    QTest::newRow("alarm 2") << "DateTimePicker3"
+    QTest::newRow("alarm 2") << "alarmPage/alarm2Time"
                              << "Alarm[2] Time";
-    QTest::newRow("alarm sound") << "Edit6"
+    QTest::newRow("alarm sound") << "alarmPage/soundPath"
                                  << "Alarm Sound";
-    QTest::newRow("preview") << "Button7"
+    QTest::newRow("preview") << "alarmPage/previewButton"
                              << "Preview alarm sound";
-    QTest::newRow("notepad") << "Note"
+    QTest::newRow("notepad") << "notesPage/notes"
                              << "Notes";
-    QTest::newRow("homework list") << "ValueListEditor1"
+    QTest::newRow("homework list") << "homeworkPage/list"
                                    << "Home work list";
 }
 
@@ -368,10 +387,9 @@ void TestTrayAbout::controlsNamedByTheirLabels()
 
     FakePlatform fake;
     fake.seedEmptyDataFiles();
-    TForm1 form;
-    auto* widget = form.findChild<QWidget*>(control);
-    if (!widget)
-        QSKIP("this build has no such control");
+    MainWindow form(fake);
+    const QStringList path = control.split('/');
+    auto* widget = Find<QWidget>(form, qPrintable(path[0]), qPrintable(path[1]));
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
     QVERIFY(accessible);
     QCOMPARE(accessible->text(QAccessible::Name), name);

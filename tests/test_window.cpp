@@ -1,14 +1,15 @@
 // The main window as a user meets it: first start, page switching, what lies
 // on top, and the close-time save.
 
-#include "app/tform1.h"
+#include "datafolder.h"
 #include "fakeplatform.h"
-#include "storage/datafiles.h"
+#include "find.h"
+#include "mainwindow.h"
 
-#include <QFrame>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QSystemTrayIcon>
-#include <QTabWidget>
+#include <QTabBar>
 #include <QtTest>
 
 class TestWindow : public QObject
@@ -23,52 +24,54 @@ private slots:
 };
 
 // One load-failure box per data file, in load order.
-static const QStringList LoadedFiles = {"student_info.dat", "notes.txt", "hw.dat",
-                                         "alarm.dat", "alarmfile.dat"};
+static const QStringList LoadedFiles = {"student_info.dat", "notes.txt", "hw.dat", "alarm.dat",
+                                        "alarmfile.dat"};
+
+static const QStringList PageNames = {"studentPage",  "timeTablePage", "notesPage",
+                                      "homeworkPage", "alarmPage",     "aboutPage"};
 
 void TestWindow::firstStartReportsEachMissingFile()
 {
     FakePlatform fake;
-    TForm1 form;
+    MainWindow form(fake);
     form.show();
     QCOMPARE(fake.boxes.size(), LoadedFiles.size());
     for (const FakePlatform::Box& box : fake.boxes) {
         QCOMPARE(box.caption, QString("Saving Error"));
-        QCOMPARE(box.text, storage::LoadFailureMessage);
+        QCOMPARE(box.text, core::LoadFailureMessage);
     }
-    QVERIFY(
-        storage::LoadFailureMessage.startsWith("Somthing wrong happend, either you've deleted"));
+    QVERIFY(core::LoadFailureMessage.startsWith("Somthing wrong happend, either you've deleted"));
     QCOMPARE(form.windowTitle(), QString("Tavelin"));
-    QCOMPARE(form.TabControl1->currentIndex(), 0);
-    QVERIFY(form.findChild<QFrame*>("Panel0")->isVisible());
-    for (const char* hidden : {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5"})
-        QVERIFY2(!form.findChild<QFrame*>(hidden)->isVisible(), hidden);
+    QCOMPARE(Find<QTabBar>(form, "tabs")->currentIndex(), 0);
+    QVERIFY(Find<QWidget>(form, "studentPage")->isVisible());
+    for (const QString& hidden : PageNames.mid(1))
+        QVERIFY2(!Find<QWidget>(form, qPrintable(hidden))->isVisible(), qPrintable(hidden));
 }
 
 void TestWindow::pageSwitching_data()
 {
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("tabText");
-    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("buttonOnTop");
     QTest::newRow("student") << 0 << "Student Information"
-                             << "Panel0"
+                             << "studentPage"
                              << "Tavelin >> Student Information" << true;
     QTest::newRow("timetable") << 1 << "Time Table"
-                               << "Panel1"
+                               << "timeTablePage"
                                << "Tavelin >> Time Table" << true;
     QTest::newRow("notes") << 2 << "Note Taker"
-                           << "Panel2"
+                           << "notesPage"
                            << "Tavelin >> Note Taker" << true;
     QTest::newRow("homework") << 3 << "Home Work Reminder"
-                              << "Panel3"
+                              << "homeworkPage"
                               << "Tavelin >> Home Work Reminder" << false;
     QTest::newRow("alarm") << 4 << "Alarm Clock"
-                           << "Panel4"
+                           << "alarmPage"
                            << "Tavelin >> Alarm Clock" << false;
     QTest::newRow("about") << 5 << "About"
-                           << "Panel5"
+                           << "aboutPage"
                            << "Tavelin >> About" << false;
 }
 
@@ -76,25 +79,26 @@ void TestWindow::pageSwitching()
 {
     QFETCH(int, tab);
     QFETCH(QString, tabText);
-    QFETCH(QString, panel);
+    QFETCH(QString, page);
     QFETCH(QString, caption);
     QFETCH(bool, buttonOnTop);
 
     FakePlatform fake;
     fake.seedEmptyDataFiles();
-    TForm1 form;
+    MainWindow form(fake);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* tabs = Find<QTabBar>(form, "tabs");
     // Start from another page so every row is a real change.
-    form.TabControl1->setCurrentIndex(tab == 5 ? 0 : 5);
-    form.TabControl1->setCurrentIndex(tab);
+    tabs->setCurrentIndex(tab == 5 ? 0 : 5);
+    tabs->setCurrentIndex(tab);
 
-    QCOMPARE(form.TabControl1->tabText(tab), tabText);
+    QCOMPARE(tabs->tabText(tab), tabText);
     QCOMPARE(form.windowTitle(), caption);
-    for (QFrame* p : form.findChildren<QFrame*>(QRegularExpression("^Panel[0-5]$")))
-        QCOMPARE(p->isVisible(), p->objectName() == panel);
+    for (const QString& name : PageNames)
+        QCOMPARE(Find<QWidget>(form, qPrintable(name))->isVisible(), name == page);
 
-    auto* button = form.findChild<QPushButton*>("Button8");
+    auto* button = Find<QPushButton>(form, "minimizeToTrayButton");
     QCOMPARE(button->text(), QString("Minimize to tray"));
     QWidget* top = form.childAt(button->geometry().center());
     QCOMPARE(top == button, buttonOnTop);
@@ -104,7 +108,7 @@ void TestWindow::frameSettings()
 {
     FakePlatform fake;
     fake.seedEmptyDataFiles();
-    TForm1 form;
+    MainWindow form(fake);
     QCOMPARE(form.size(), QSize(553, 266));
     QCOMPARE(form.minimumSize(), form.maximumSize());
     QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -113,9 +117,8 @@ void TestWindow::frameSettings()
     QCOMPARE(form.palette().color(QPalette::Window), form.palette().color(QPalette::Button));
     for (int size : {16, 32, 48})
         QVERIFY(!form.windowIcon().pixmap(size).isNull());
-    auto* timer = form.findChild<QTimer*>("Timer1");
-    QVERIFY(timer && timer->isActive());
-    QVERIFY(!form.TrayIcon1->isVisible());
+    QVERIFY(Find<QTimer>(form, "tickTimer")->isActive());
+    QVERIFY(!Find<QSystemTrayIcon>(form, "trayIcon")->isVisible());
 }
 
 void TestWindow::closeWritesEveryFile()
@@ -124,7 +127,7 @@ void TestWindow::closeWritesEveryFile()
     fake.seedEmptyDataFiles();
     QFile::remove(fake.path("notes.txt"));
     {
-        TForm1 form;
+        MainWindow form(fake);
         fake.boxes.clear();
         form.show();
         form.close();

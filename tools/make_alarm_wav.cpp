@@ -1,7 +1,7 @@
 // Writes the default alarm sound, a 16-bit mono PCM WAV, to the path given.
 // The build runs it so that a fresh build rings without any file to fetch.
 
-#include "platform/tone.h"
+#include "tone.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -24,7 +24,7 @@ int main(int argc, char** argv)
         return 2;
     }
     constexpr std::uint32_t Rate = 44100;
-    const std::vector<std::int16_t> pcm = platform::DefaultAlarmTone(int(Rate));
+    const std::vector<std::int16_t> pcm = core::DefaultAlarmTone(int(Rate));
     const std::uint32_t dataBytes = std::uint32_t(pcm.size() * 2);
 
     std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);

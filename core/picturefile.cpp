@@ -1,0 +1,152 @@
+#include "picturefile.h"
+
+#include "regularfile.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+
+namespace core
+{
+
+namespace
+{
+// A file beyond this is refused rather than allowed to take the memory the
+// rest of the program needs; decoded pictures get Qt's allocation limit.
+constexpr qint64 MaxPictureBytes = 256 * 1024 * 1024;
+
+// Whether decoding a picture of this size would pass Qt's allocation limit,
+// checked beforehand so the user learns why rather than a bare failure.
+bool TooLarge(QSize size)
+{
+    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    // Compared per pixel: width times height always fits, times four may not.
+    return size.isValid() && limit > 0 && qint64(size.width()) * size.height() > limit / 4;
+}
+
+struct Kind {
+    const char* extension;
+    const char* format;
+};
+constexpr Kind Kinds[] = {
+    {"bmp", "bmp"},  {"dib", "bmp"},   {"jpg", "jpeg"}, {"jpeg", "jpeg"},
+    {"jpe", "jpeg"}, {"jfif", "jpeg"}, {"png", "png"},  {"gif", "gif"},
+};
+
+QString KindName(const QByteArray& format)
+{
+    if (format == "bmp")
+        return QStringLiteral("bitmap");
+    return QString::fromLatin1(format.toUpper());
+}
+
+Expected<QByteArray> ReadWholeFile(const QString& path)
+{
+    const QString name = QDir::toNativeSeparators(path);
+    auto bytes = ReadRegularFile(path, MaxPictureBytes);
+    if (bytes)
+        return std::move(*bytes);
+    const ReadProblem& problem = bytes.error();
+    switch (problem.kind) {
+    case ReadProblem::NotAFile:
+        return Error{QStringLiteral("The picture file \"%1\" is not a file").arg(name)};
+    case ReadProblem::CannotOpen:
+        return Error{
+            QStringLiteral("Cannot open the picture file \"%1\": %2").arg(name, problem.detail)};
+    case ReadProblem::TooLarge:
+        return Error{QStringLiteral("The picture file \"%1\" is too large to load").arg(name)};
+    case ReadProblem::ReadFailed:
+        break;
+    }
+    return Error{
+        QStringLiteral("Cannot read the picture file \"%1\": %2").arg(name, problem.detail)};
+}
+} // namespace
+
+QByteArray PictureKindForFileName(const QString& fileName)
+{
+    const QString extension = QFileInfo(fileName).suffix().toLower();
+    const QList<QByteArray> supported = QImageReader::supportedImageFormats();
+    for (const Kind& kind : Kinds)
+        if (extension == QLatin1String(kind.extension) && supported.contains(kind.format))
+            return QByteArray(kind.format);
+    return QByteArray();
+}
+
+Expected<QImage> DecodePicture(const QByteArray& bytes, const QByteArray& kind,
+                               const QString& fileName)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, kind);
+    // A chosen file must be the kind its extension says; a saved one is
+    // whatever its content is.
+    reader.setAutoDetectImageFormat(kind.isEmpty());
+    reader.setDecideFormatFromContent(kind.isEmpty());
+
+    const QString name = QDir::toNativeSeparators(fileName);
+    const QString what =
+        kind.isEmpty() ? QStringLiteral("picture") : KindName(kind) + QStringLiteral(" picture");
+    const QSize size = reader.size();
+    if (TooLarge(size))
+        return Error{QStringLiteral("The picture \"%1\" is too large to load (%2 x %3)")
+                         .arg(name)
+                         .arg(size.width())
+                         .arg(size.height())};
+    QImage image = reader.read();
+    if (image.isNull())
+        return Error{QStringLiteral("\"%1\" is not a valid %2").arg(name, what)};
+    return image;
+}
+
+namespace
+{
+Expected<Picture> ReadPicture(const QString& path, const QByteArray& kind)
+{
+    Expected<QByteArray> bytes = ReadWholeFile(path);
+    if (!bytes)
+        return bytes.error();
+    Expected<QImage> image = DecodePicture(*bytes, kind, path);
+    if (!image)
+        return image.error();
+    return Picture{std::move(*image), std::move(*bytes)};
+}
+} // namespace
+
+Expected<Picture> ReadChosenPicture(const QString& path)
+{
+    const QByteArray kind = PictureKindForFileName(path);
+    if (kind.isEmpty())
+        return Error{
+            QStringLiteral("Unknown picture file extension (.%1)").arg(QFileInfo(path).suffix())};
+    return ReadPicture(path, kind);
+}
+
+Expected<Picture> ReadSavedPicture(const QString& path)
+{
+    return ReadPicture(path, QByteArray());
+}
+
+QByteArray BitmapBytes(const QImage& image)
+{
+    QImage opaque = image;
+    if (image.hasAlphaChannel()) {
+        opaque = QImage(image.size(), QImage::Format_RGB32);
+        opaque.fill(Qt::white);
+        QPainter painter(&opaque);
+        painter.drawImage(0, 0, image);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "bmp");
+    if (!writer.write(opaque))
+        return QByteArray();
+    return bytes;
+}
+
+} // namespace core

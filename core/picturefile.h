@@ -1,0 +1,43 @@
+#pragma once
+// Picture files without any widget: which kind of picture a file name stands
+// for, decoding bytes with a ceiling on memory, and the bitmap a picture with
+// no file of its own is saved as.
+
+#include "error.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace core
+{
+
+// A decoded picture together with the bytes it came from, so it can be
+// written back without re-encoding (a JPEG stays the same JPEG).
+struct Picture {
+    QImage image;
+    QByteArray bytes;
+};
+
+// Qt's format name ("bmp", "jpeg", "png", ...) for a file name's extension,
+// or an empty array when the extension names no picture kind.
+QByteArray PictureKindForFileName(const QString& fileName);
+
+// Decodes bytes as the given kind, or, with an empty kind, as whatever their
+// content shows them to be. Fails, naming fileName, when the bytes hold no
+// picture of that kind or one too large to hold in memory.
+Expected<QImage> DecodePicture(const QByteArray& bytes, const QByteArray& kind,
+                               const QString& fileName);
+
+// Reads a picture file the user chose; its kind follows the extension, as
+// the file dialog promises.
+Expected<Picture> ReadChosenPicture(const QString& path);
+// Reads a picture file this program wrote; its kind is recognised from the
+// content, so a JPEG kept under a ".bmp" name still loads.
+Expected<Picture> ReadSavedPicture(const QString& path);
+
+// A Windows bitmap file of the image (transparent parts laid on white, as a
+// bitmap has no transparency).
+QByteArray BitmapBytes(const QImage& image);
+
+} // namespace core

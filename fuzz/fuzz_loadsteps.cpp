@@ -1,0 +1,107 @@
+// Every data file through the steps a page takes at start and at close,
+// without the widgets: the first byte picks the file, the rest are its bytes.
+// Whatever a file holds, its load gives the page something, and what the page
+// then writes back loads as the same at the next start.
+
+#include "alarmfiles.h"
+#include "homeworkfile.h"
+#include "picturefile.h"
+#include "require.h"
+#include "studentrecord.h"
+#include "textfile.h"
+
+#include <QGuiApplication>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+
+namespace
+{
+QStringList ReadBack(const QString& saved)
+{
+    return core::TextLinesFromDiskBytes(core::ToDiskBytes(core::ToDiskText(saved)));
+}
+
+void StudentRecord(const QByteArray& bytes)
+{
+    const core::StudentRecord record =
+        core::StudentRecordFromLines(core::TextLinesFromDiskBytes(bytes));
+    const core::StudentRecord again =
+        core::StudentRecordFromLines(ReadBack(core::StudentRecordText(record)));
+    REQUIRE(again.fields == record.fields);
+    REQUIRE(again.photo == record.photo && again.timeTable == record.timeTable);
+}
+
+void Notes(const QByteArray& bytes)
+{
+    const QString text = core::FromDiskText(core::JoinedFromDiskBytes(bytes));
+    const QByteArray saved = core::ToDiskBytes(core::ToDiskText(core::EditorLineEnds(text)));
+    // A final line end adds no blank line at the next start.
+    const QString expected = text.endsWith(QLatin1Char('\n')) ? text.chopped(1) : text;
+    REQUIRE(core::FromDiskText(core::JoinedFromDiskBytes(saved)) == expected);
+}
+
+void Homework(const QByteArray& bytes)
+{
+    QStringList texts;
+    for (const core::HomeworkRow& row :
+         core::HomeworkRowsFromLines(core::TextLinesFromDiskBytes(bytes)))
+        texts.append(row.text);
+    QStringList again;
+    for (const core::HomeworkRow& row :
+         core::HomeworkRowsFromLines(ReadBack(core::HomeworkFileText(texts))))
+        again.append(row.text);
+    REQUIRE(again == texts);
+}
+
+void Picture(const QByteArray& bytes)
+{
+    const core::Expected<QImage> image =
+        core::DecodePicture(bytes, QByteArray(), QStringLiteral("table.bmp"));
+    REQUIRE(image ? !image->isNull() : image.error().text.contains(QStringLiteral("table.bmp")));
+}
+
+void AlarmTimes(const QByteArray& bytes)
+{
+    const QStringList lines = core::TextLinesFromDiskBytes(bytes);
+    QTime alarms[2] = {QTime(12, 9, 22), QTime(12, 9, 22)};
+    for (int i = 0; i < 2 && i < lines.size(); ++i)
+        if (const std::optional<QTime> time = core::ParseAlarmTime(lines[i]))
+            alarms[i] = *time;
+    const QStringList saved = ReadBack(core::AlarmTimesText(alarms[0], alarms[1]));
+    REQUIRE(saved.size() == 2);
+    for (int i = 0; i < 2; ++i)
+        REQUIRE(core::ParseAlarmTime(saved[i]) == alarms[i]);
+}
+
+void SoundPath(const QByteArray& bytes)
+{
+    const QString path = core::SoundPathFromLines(core::TextLinesFromDiskBytes(bytes));
+    // A path is one line; the last line of the file is the one kept.
+    REQUIRE(!path.contains(QLatin1Char('\n')));
+    REQUIRE(core::SoundPathFromLines(ReadBack(path)) == path);
+}
+
+const std::function<void(const QByteArray&)> Steps[] = {
+    StudentRecord, Notes, Homework, Picture, Picture, AlarmTimes, SoundPath,
+};
+constexpr size_t StepCount = sizeof(Steps) / sizeof(Steps[0]);
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    // The image format plugins are found through the application.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    new QGuiApplication(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    Steps[data[0] % StepCount](
+        QByteArray(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1)));
+    return 0;
+}

@@ -1,0 +1,88 @@
+#pragma once
+// The program's one seam to the operating system: message boxes, the
+// file-open dialog, the program's own path, the clock, sound output, the
+// desktop's URL opener and notification area, fonts, and termination
+// requests. The window asks these of a Services object and of nothing else,
+// which is how the tests record boxes, script dialogs, drive a fake clock and
+// record sounds without ever blocking on a modal window or a sound card.
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+class QWidget;
+
+namespace platform
+{
+
+struct SoundStatus {
+    bool playing = false;     // a loop has been asked for and not stopped
+    bool builtinTone = false; // the chosen file could not be played
+    bool audible = false;     // an audio output accepted the stream
+};
+
+class Services : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // Modal box with the error icon and one OK button, owned by the
+    // application.
+    virtual void errorBox(const QString& caption, const QString& text) = 0;
+    // The application's standard error display: a box with the text and the
+    // application's name as its caption.
+    virtual void showError(const QString& text) = 0;
+    // Shows the exception being handled with showError (any thrown value
+    // that is no exception object shows an empty message). Call only inside
+    // a catch.
+    void showCurrentError();
+
+    // Runs a modal file-open dialog with a Windows-style filter
+    // ("BMP Images|*.bmp"). The chosen file's full path, or nothing when the
+    // user cancels.
+    virtual std::optional<QString> chooseFileToOpen(QWidget* parent, const QString& filter) = 0;
+
+    // Full path of the running executable, with native separators.
+    virtual QString executablePath() = 0;
+
+    // The wall clock.
+    virtual QDateTime now() = 0;
+
+    // Plays the WAV at path looping and asynchronously, replacing whatever
+    // the program is playing; a file that cannot be played gives a built-in
+    // tone. Where no audio output takes the sound, soundUnheard() follows.
+    virtual void playSoundLooping(const QString& path) = 0;
+    virtual void stopSound() = 0;
+    // Readies the sound output for a coming play of the same path, so the
+    // first alarm of a run starts as quickly as the later ones.
+    virtual void prepareSound(const QString& path) = 0;
+    virtual SoundStatus soundStatus() const = 0;
+
+    // Asks the desktop's standard URL opener to show the address; not
+    // reported.
+    virtual void openUrl(const QUrl& url) = 0;
+
+    // Whether the desktop has a notification area for a tray icon.
+    virtual bool systemTrayAvailable() = 0;
+
+    // Makes the window's design font available where the system lacks it;
+    // returns the application font ids registered.
+    virtual QList<int> registerDesignFont() = 0;
+
+    // From now on, a termination request from the system (SIGTERM, SIGINT,
+    // SIGHUP on POSIX) arrives as terminationRequested(), between events.
+    virtual void watchTerminationRequests() = 0;
+
+signals:
+    // A sound should be playing but no audio output took it.
+    void soundUnheard();
+    void terminationRequested();
+};
+
+} // namespace platform

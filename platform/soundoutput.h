@@ -1,0 +1,71 @@
+#pragma once
+// The sound output behind SystemServices: the WAV decoded into memory and
+// looped into the desktop's sound server through a small-buffered audio sink.
+
+#include "services.h"
+#include "wavfile.h"
+
+#include <QBasicTimer>
+#include <QByteArray>
+#include <QDateTime>
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+class QAudioSink;
+class QIODevice;
+
+namespace platform
+{
+
+class SoundOutput : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SoundOutput(QObject* parent = nullptr);
+    ~SoundOutput() override;
+
+    // Replaces whatever plays with the file at path, looping; a file that
+    // cannot be played gives the built-in tone.
+    void play(const QString& path);
+    void stop();
+    // Connects to the sound server and decodes the file ahead of a play.
+    void prepare(const QString& path);
+    SoundStatus status() const { return current; }
+
+signals:
+    // Once per play: no audio output took the sound.
+    void unheard();
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    class Loop;
+    std::optional<core::Pcm> decoded(const QString& path);
+    bool failed() const;
+    void topUp();
+    void silent();
+
+    // The same alarm rings every day and after every snooze: the last file
+    // stays decoded while it is unchanged on disk.
+    struct Cache {
+        QString path;
+        QDateTime modified;
+        qint64 size = -1;
+        std::optional<core::Pcm> pcm;
+    } cache;
+
+    SoundStatus current;
+    std::unique_ptr<QAudioSink> sink;
+    std::unique_ptr<Loop> loop;
+    QIODevice* output = nullptr; // owned by the sink
+    QBasicTimer topUpTimer;
+    QByteArray buffer;
+    int frameBytes = 1;
+    bool reportedSilence = false;
+};
+
+} // namespace platform

@@ -1,0 +1,137 @@
+#include "systemservices.h"
+
+#include "fonts.h"
+#include "soundoutput.h"
+#include "termination.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSystemTrayIcon>
+
+#include <exception>
+
+namespace platform
+{
+
+void Services::showCurrentError()
+{
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        showError(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        showError(QString());
+    }
+}
+
+SystemServices::SystemServices(QObject* parent) : Services(parent) {}
+
+SystemServices::~SystemServices() = default;
+
+void SystemServices::errorBox(const QString& caption, const QString& text)
+{
+    // No parent: the box belongs to the application, as a load failure can
+    // come before the window is shown.
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
+    box.exec();
+}
+
+void SystemServices::showError(const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text,
+                    QMessageBox::Ok);
+    box.exec();
+}
+
+namespace
+{
+// "BMP Images|*.bmp|All|*.*" -> "BMP Images (*.bmp);;All (*.*)"
+QString QtFilter(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        out.append(parts[i] + QStringLiteral(" (") + QString(parts[i + 1]).replace(';', ' ') +
+                   QLatin1Char(')'));
+    return out.join(QStringLiteral(";;"));
+}
+} // namespace
+
+std::optional<QString> SystemServices::chooseFileToOpen(QWidget* parent, const QString& filter)
+{
+    const QString path =
+        QFileDialog::getOpenFileName(parent, QString(), QString(), QtFilter(filter));
+    if (path.isEmpty())
+        return std::nullopt;
+    return QDir::toNativeSeparators(path);
+}
+
+QString SystemServices::executablePath()
+{
+    return QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
+}
+
+QDateTime SystemServices::now()
+{
+    return QDateTime::currentDateTime();
+}
+
+SoundOutput& SystemServices::sound()
+{
+    if (!soundOutput) {
+        soundOutput = new SoundOutput(this);
+        connect(soundOutput, &SoundOutput::unheard, this, &Services::soundUnheard);
+    }
+    return *soundOutput;
+}
+
+void SystemServices::playSoundLooping(const QString& path)
+{
+    sound().play(path);
+}
+
+void SystemServices::stopSound()
+{
+    // Nothing to stop before the first sound; do not open audio just for that.
+    if (soundOutput)
+        soundOutput->stop();
+}
+
+void SystemServices::prepareSound(const QString& path)
+{
+    sound().prepare(path);
+}
+
+SoundStatus SystemServices::soundStatus() const
+{
+    return soundOutput ? soundOutput->status() : SoundStatus();
+}
+
+void SystemServices::openUrl(const QUrl& url)
+{
+    QDesktopServices::openUrl(url);
+}
+
+bool SystemServices::systemTrayAvailable()
+{
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+QList<int> SystemServices::registerDesignFont()
+{
+    return RegisterDesignFont();
+}
+
+void SystemServices::watchTerminationRequests()
+{
+    OnTerminationRequest([self = QPointer<SystemServices>(this)] {
+        if (self)
+            emit self->terminationRequested();
+    });
+}
+
+} // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+// The real operating-system services behind the seam.
+
+#include "services.h"
+
+namespace platform
+{
+
+class SoundOutput;
+
+class SystemServices : public Services
+{
+    Q_OBJECT
+
+public:
+    explicit SystemServices(QObject* parent = nullptr);
+    ~SystemServices() override;
+
+    void errorBox(const QString& caption, const QString& text) override;
+    void showError(const QString& text) override;
+    std::optional<QString> chooseFileToOpen(QWidget* parent, const QString& filter) override;
+    QString executablePath() override;
+    QDateTime now() override;
+    void playSoundLooping(const QString& path) override;
+    void stopSound() override;
+    void prepareSound(const QString& path) override;
+    SoundStatus soundStatus() const override;
+    void openUrl(const QUrl& url) override;
+    bool systemTrayAvailable() override;
+    QList<int> registerDesignFont() override;
+    void watchTerminationRequests() override;
+
+private:
+    // Nothing is opened until the first sound.
+    SoundOutput& sound();
+    SoundOutput* soundOutput = nullptr;
+};
+
+} // namespace platform

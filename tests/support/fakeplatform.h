@@ -1,0 +1,99 @@
+#pragma once
+// The platform's services with recorders in front, for one test: message
+// boxes and error boxes are collected instead of shown, file dialogs answer
+// from a script, the clock is set by the test, sound and URL calls are
+// recorded, and the program directory is a fresh temporary directory. With
+// realSound set, sounds go to the real sound output as well.
+
+#include "systemservices.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QList>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <optional>
+
+class FakePlatform : public platform::SystemServices
+{
+public:
+    struct Box {
+        QString caption;
+        QString text;
+    };
+
+    QTemporaryDir dir;
+    QList<Box> boxes;          // errorBox calls
+    QStringList errors;        // showError calls
+    QStringList dialogFilters; // filter of each file dialog run
+    QStringList dialogAnswers; // answered in order; an empty entry, or none, is Cancel
+    QStringList sounds;        // "play <path>" or "stop"
+    QList<QUrl> urls;
+    QDateTime clock = QDateTime(QDate(2026, 12, 15), QTime(7, 0, 0));
+    bool trayAvailable = true;
+    bool realSound = false;
+
+    void errorBox(const QString& caption, const QString& text) override
+    {
+        boxes.append({caption, text});
+    }
+    void showError(const QString& text) override { errors.append(text); }
+    std::optional<QString> chooseFileToOpen(QWidget*, const QString& filter) override
+    {
+        dialogFilters.append(filter);
+        const QString answer = dialogAnswers.isEmpty() ? QString() : dialogAnswers.takeFirst();
+        if (answer.isEmpty())
+            return std::nullopt;
+        return answer;
+    }
+    QString executablePath() override { return QDir::toNativeSeparators(path("tavelin")); }
+    QDateTime now() override { return clock; }
+    void playSoundLooping(const QString& path) override
+    {
+        sounds.append("play " + path);
+        if (realSound)
+            SystemServices::playSoundLooping(path);
+    }
+    void stopSound() override
+    {
+        sounds.append("stop");
+        if (realSound)
+            SystemServices::stopSound();
+    }
+    void prepareSound(const QString& path) override
+    {
+        if (realSound)
+            SystemServices::prepareSound(path);
+    }
+    platform::SoundStatus soundStatus() const override
+    {
+        return realSound ? SystemServices::soundStatus() : platform::SoundStatus();
+    }
+    void openUrl(const QUrl& url) override { urls.append(url); }
+    bool systemTrayAvailable() override { return trayAvailable; }
+    void watchTerminationRequests() override {}
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+    void write(const QString& name, const QByteArray& bytes) const
+    {
+        QFile f(path(name));
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+    }
+    QByteArray read(const QString& name) const
+    {
+        QFile f(path(name));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+    // Writes every data file the program loads, so a start shows no box.
+    void seedEmptyDataFiles() const
+    {
+        for (const char* name :
+             {"student_info.dat", "notes.txt", "hw.dat", "alarm.dat", "alarmfile.dat"})
+            write(QString::fromLatin1(name), QByteArray());
+    }
+};

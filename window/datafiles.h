@@ -1,0 +1,46 @@
+#pragma once
+// The data files as the pages meet them: one load or save step of a file,
+// with the user told once, in the program's own words, when the file cannot
+// be read or written.
+
+#include "datafolder.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace platform
+{
+class Services;
+}
+
+class DataFiles
+{
+public:
+    explicit DataFiles(platform::Services& services) : services(services) {}
+
+    // Known once the start-up sequence has found it.
+    const core::DataFolder& folder() const { return dataFolder; }
+    void setFolder(const core::DataFolder& folder) { dataFolder = folder; }
+    QString path(const QString& fileName) const { return dataFolder.path(fileName); }
+
+    // The file's lines, or nothing after showing the load-failure box.
+    std::optional<QStringList> loadLines(const QString& fileName);
+    // The same lines joined by line feeds.
+    std::optional<QString> loadText(const QString& fileName);
+
+    // Replaces the file with text (line feeds become CR LF) or bytes; shows
+    // the save-failure box and returns false when that fails, leaving the
+    // previous file as it was.
+    bool saveText(const QString& fileName, const QString& text);
+    bool saveBytes(const QString& fileName, const QByteArray& bytes);
+
+    void showLoadFailure();
+    void showSaveFailure();
+
+private:
+    platform::Services& services;
+    core::DataFolder dataFolder;
+};

@@ -1,0 +1,193 @@
+#include "homeworkpage.h"
+
+#include "datafiles.h"
+#include "homeworkfile.h"
+#include "labelled.h"
+#include "place.h"
+#include "regional.h"
+
+#include <QDateEdit>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTimeEdit>
+
+namespace
+{
+// The row's text as it goes to "hw.dat" rides on its name cell.
+constexpr int RowTextRole = Qt::UserRole;
+
+QTableWidgetItem* Cell(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    return item;
+}
+
+void SetRow(QTableWidget* table, int index, const core::HomeworkRow& row)
+{
+    QTableWidgetItem* name = Cell(row.name);
+    name->setData(RowTextRole, row.text);
+    table->setItem(index, 0, name);
+    table->setItem(index, 1, Cell(row.value));
+}
+
+QString CellText(const QTableWidget* table, int row, int column)
+{
+    const QTableWidgetItem* item = table->item(row, column);
+    return item ? item->text() : QString();
+}
+
+// Like any grid, the list always has a row under its cursor while it has rows,
+// so Delete works without clicking a row first.
+void KeepCursor(QTableWidget* table)
+{
+    if (table->rowCount() > 0 && table->currentRow() < 0)
+        table->setCurrentCell(0, 0);
+}
+} // namespace
+
+HomeworkPage::HomeworkPage(DataFiles& files, QWidget* parent) : QWidget(parent), files(files)
+{
+    buildList();
+    buildAddForm();
+}
+
+void HomeworkPage::buildList()
+{
+    list = Place<QTableWidget>(this, "list", {5, 9, 538, 125});
+    list->setColumnCount(2);
+    list->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Date & Time")});
+    list->setColumnWidth(0, 150);
+    list->setColumnWidth(1, 384);
+    list->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    list->horizontalHeader()->setStretchLastSection(false);
+    list->verticalHeader()->hide();
+    // Rows as compact as a text line, so the list shows several at once.
+    list->verticalHeader()->setMinimumSectionSize(1);
+    list->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 4);
+    list->setFrameStyle(QFrame::Box | QFrame::Plain);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setShowGrid(true);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the list instead of walking its cells.
+    list->setTabKeyNavigation(false);
+    list->setAccessibleName(QStringLiteral("Home work list"));
+    // The hint is kept for assistive tools only: hover hints are not shown.
+    list->setAccessibleDescription(QStringLiteral("to Delete a HW: Select it and  Press [ Del ]"));
+    list->installEventFilter(this);
+}
+
+void HomeworkPage::buildAddForm()
+{
+    addGroup = Place<QGroupBox>(this, "addGroup", {5, 140, 538, 84});
+    addGroup->setTitle(QStringLiteral("Add a Home Work"));
+
+    // No buddy, so the ampersand is shown as it is.
+    dueLabel =
+        PlaceLabel(addGroup, "dueLabel", {19, 24, 111, 16}, QStringLiteral("Select Date & Time"));
+    dueDate = Place<QDateEdit>(addGroup, "dueDate", {138, 20, 98, 25});
+    dueDate->setDisplayFormat(core::ShortDateFormat());
+    dueDate->setCalendarPopup(true);
+    dueDate->setDate(QDate(2006, 11, 1));
+    NameAfterLabel(dueDate, dueLabel, QStringLiteral(" (date)"));
+    dueTime = Place<QTimeEdit>(addGroup, "dueTime", {242, 20, 103, 25});
+    dueTime->setDisplayFormat(core::LongTimeFormat());
+    dueTime->setTime(QTime(11, 51, 43));
+    NameAfterLabel(dueTime, dueLabel, QStringLiteral(" (time)"));
+
+    nameLabel =
+        PlaceLabel(addGroup, "nameLabel", {19, 56, 116, 16}, QStringLiteral("Name of the H.Work"));
+    name = Place<QLineEdit>(addGroup, "name", {138, 51, 207, 24});
+    name->setText(QStringLiteral("Math Ex"));
+    NameAfterLabel(name, nameLabel);
+
+    addButton = PlaceButton(addGroup, "addButton", {376, 20, 153, 53}, QStringLiteral("ADD"));
+    QFont font = addButton->font();
+    font.setPixelSize(21);
+    font.setBold(true);
+    font.setUnderline(true);
+    addButton->setFont(font);
+    QPalette green = addButton->palette();
+    green.setColor(QPalette::ButtonText, QColor(0, 128, 0));
+    addButton->setPalette(green);
+    connect(addButton, &QPushButton::clicked, this, &HomeworkPage::addHomework);
+}
+
+bool HomeworkPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == list && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        deleteSelected();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void HomeworkPage::addHomework()
+{
+    const core::HomeworkRow row =
+        core::MakeHomeworkRow(name->text(), core::HomeworkDue(dueDate->date(), dueTime->time()));
+    // A selected row left blank by a "=" line in "hw.dat" is filled rather
+    // than kept as an empty entry.
+    const int selected = list->currentRow();
+    if (selected >= 0 && CellText(list, selected, 0).isEmpty() &&
+        CellText(list, selected, 1).isEmpty()) {
+        SetRow(list, selected, row);
+        return;
+    }
+    const int index = list->rowCount();
+    list->insertRow(index);
+    SetRow(list, index, row);
+    KeepCursor(list);
+}
+
+void HomeworkPage::deleteSelected()
+{
+    const int count = list->rowCount();
+    const int selected = list->currentRow();
+    if (count == 0 || selected < 0)
+        return;
+    // Deleting the last row leaves the cursor on the row above it; any other
+    // row hands the cursor to the row that takes its place.
+    const int next = selected == count - 1 ? selected - 1 : selected;
+    if (next >= 0 && next != selected)
+        list->setCurrentCell(next, 0);
+    list->removeRow(selected);
+    if (next >= 0)
+        list->setCurrentCell(next, 0);
+}
+
+void HomeworkPage::save()
+{
+    QStringList texts;
+    const int count = list->rowCount();
+    texts.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const QTableWidgetItem* item = list->item(i, 0);
+        texts.append(item ? item->data(RowTextRole).toString() : QStringLiteral("="));
+    }
+    files.saveText(core::DataFile::Homework, core::HomeworkFileText(texts));
+}
+
+void HomeworkPage::load()
+{
+    const std::optional<QStringList> lines = files.loadLines(core::DataFile::Homework);
+    if (!lines)
+        return;
+    const QList<core::HomeworkRow> rows = core::HomeworkRowsFromLines(*lines);
+    if (rows.isEmpty())
+        return;
+    // One resize and no repaint per row keeps a long list quick to load.
+    list->setUpdatesEnabled(false);
+    const int first = list->rowCount();
+    list->setRowCount(first + int(rows.size()));
+    for (int i = 0; i < rows.size(); ++i)
+        SetRow(list, first + i, rows[i]);
+    KeepCursor(list);
+    list->setUpdatesEnabled(true);
+}

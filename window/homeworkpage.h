@@ -1,0 +1,45 @@
+#pragma once
+// The Home Work Reminder page: a list of homework with due dates, kept in
+// "hw.dat". Rows are added from the form under the list and removed with the
+// Delete key.
+
+#include <QWidget>
+
+class DataFiles;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QTimeEdit;
+
+class HomeworkPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    HomeworkPage(DataFiles& files, QWidget* parent = nullptr);
+
+    void load();
+    void save();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildList();
+    void buildAddForm();
+    void addHomework();
+    void deleteSelected();
+
+    DataFiles& files;
+    QTableWidget* list;
+    QGroupBox* addGroup;
+    QLabel* dueLabel;
+    QDateEdit* dueDate;
+    QTimeEdit* dueTime;
+    QLabel* nameLabel;
+    QLineEdit* name;
+    QPushButton* addButton;
+};

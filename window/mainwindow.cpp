@@ -1,0 +1,235 @@
+#include "mainwindow.h"
+
+#include "aboutpage.h"
+#include "alarmpage.h"
+#include "artwork.h"
+#include "homeworkpage.h"
+#include "notespage.h"
+#include "place.h"
+#include "services.h"
+#include "studentpage.h"
+#include "tabstrip.h"
+#include "textfit.h"
+#include "timetablepage.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QSystemTrayIcon>
+
+#include <array>
+#include <functional>
+
+namespace
+{
+constexpr int ClientWidth = 553;
+constexpr int ClientHeight = 266;
+
+struct Page {
+    const char* tab;
+    const char* caption;
+    // "Minimize to tray" sits at the foot of the first three pages only.
+    bool trayButton;
+};
+constexpr std::array<Page, 6> Pages = {{
+    {"Student Information", "Tavelin >> Student Information", true},
+    {"Time Table", "Tavelin >> Time Table", true},
+    {"Note Taker", "Tavelin >> Note Taker", true},
+    {"Home Work Reminder", "Tavelin >> Home Work Reminder", false},
+    {"Alarm Clock", "Tavelin >> Alarm Clock", false},
+    {"About", "Tavelin >> About", false},
+}};
+
+// The caption shows the window's state as a number after "Minimize to tray":
+// 0 normal, 1 minimised, 2 maximised (full screen counts as maximised).
+int WindowStateNumber(Qt::WindowStates state)
+{
+    if (state & Qt::WindowMinimized)
+        return 1;
+    if (state & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return 2;
+    return 0;
+}
+} // namespace
+
+MainWindow::MainWindow(platform::Services& services, QWidget* parent)
+    : QWidget(parent), services(services), files(services)
+{
+    buildFrame();
+    buildPages();
+    buildTray();
+    ShrinkCaptionsToFit(this);
+    loadAll();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildFrame()
+{
+    setObjectName(QStringLiteral("mainWindow"));
+    setWindowTitle(QStringLiteral("Tavelin"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(ClientWidth, ClientHeight);
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
+    setAutoFillBackground(true);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(13);
+    setFont(font);
+    setWindowIcon(AppIcon());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void MainWindow::buildPages()
+{
+    tabs = Place<TabStrip>(this, "tabs", {0, 0, ClientWidth, 24});
+    pages = Place<QStackedWidget>(this, "pages", {0, 24, ClientWidth, 241});
+
+    timeTablePage = new TimeTablePage(services, files);
+    studentPage = new StudentPage(services, files, *timeTablePage);
+    notesPage = new NotesPage(files);
+    homeworkPage = new HomeworkPage(files);
+    alarmPage = new AlarmPage(services, files);
+    aboutPage = new AboutPage(services);
+    const std::array<QWidget*, Pages.size()> widgets = {studentPage,  timeTablePage, notesPage,
+                                                        homeworkPage, alarmPage,     aboutPage};
+    const std::array<const char*, Pages.size()> names = {
+        "studentPage", "timeTablePage", "notesPage", "homeworkPage", "alarmPage", "aboutPage"};
+    for (size_t i = 0; i < Pages.size(); ++i) {
+        widgets[i]->setObjectName(QString::fromLatin1(names[i]));
+        // Opaque, like the window behind it.
+        widgets[i]->setAutoFillBackground(true);
+        pages->addWidget(widgets[i]);
+        tabs->addTab(QString::fromLatin1(Pages[i].tab));
+    }
+    // Connected only now: adding the first tab selects it, and the caption
+    // stays "Tavelin" until the user changes page.
+    connect(tabs, &QTabBar::currentChanged, this, &MainWindow::showPage);
+}
+
+void MainWindow::buildTray()
+{
+    minimizeToTrayButton = PlaceButton(this, "minimizeToTrayButton", {3, 242, 102, 21},
+                                       QStringLiteral("Minimize to tray"));
+    minimizeToTrayButton->raise();
+    connect(minimizeToTrayButton, &QPushButton::clicked, this, &MainWindow::hideToTray);
+
+    trayIcon = new QSystemTrayIcon(this);
+    trayIcon->setObjectName(QStringLiteral("trayIcon"));
+    trayIcon->setIcon(AppIcon());
+    trayIcon->setToolTip(QStringLiteral("Tavelin Organizer | QERN"));
+    // A double-click arrives after a single-click activation; only the
+    // double-click restores, so the first click must do nothing.
+    connect(trayIcon, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::DoubleClick)
+                    restoreFromTray();
+            });
+    // Where no sound can be heard, the window itself has to wake the user.
+    connect(&services, &platform::Services::soundUnheard, this, &MainWindow::comeForward);
+}
+
+// A step that fails must not cost the steps after it.
+void MainWindow::runStep(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (...) {
+        services.showCurrentError();
+    }
+}
+
+void MainWindow::loadAll()
+{
+    aboutPage->setThanksText();
+    files.setFolder(core::DataFolder::OfExecutable(services.executablePath()));
+    runStep([this] { studentPage->load(); });
+    runStep([this] { notesPage->load(); });
+    runStep([this] { homeworkPage->load(); });
+    runStep([this] { alarmPage->loadTimes(); });
+    runStep([this] { alarmPage->loadSound(); });
+}
+
+void MainWindow::saveAll()
+{
+    runStep([this] { studentPage->save(); });
+    runStep([this] { notesPage->save(); });
+    runStep([this] { homeworkPage->save(); });
+    runStep([this] { alarmPage->saveTimes(); });
+    runStep([this] { alarmPage->saveSound(); });
+}
+
+void MainWindow::saveAtEnd()
+{
+    if (savedAtEnd)
+        return;
+    saveForSessionEnd();
+    savedAtEnd = true;
+}
+
+void MainWindow::saveForSessionEnd()
+{
+    // A termination request can arrive while a save-failure box of this save
+    // runs its own event loop; that one must not start a second save.
+    if (saving)
+        return;
+    saving = true;
+    saveAll();
+    saving = false;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    saveAtEnd();
+    event->accept();
+    emit closed();
+}
+
+void MainWindow::showPage(int index)
+{
+    if (index < 0 || index >= int(Pages.size()))
+        return;
+    pages->setCurrentIndex(index);
+    minimizeToTrayButton->setVisible(Pages[size_t(index)].trayButton);
+    setWindowTitle(QString::fromLatin1(Pages[size_t(index)].caption));
+}
+
+void MainWindow::hideToTray()
+{
+    setWindowTitle(QString::number(WindowStateNumber(windowState())));
+    if (!services.systemTrayAvailable()) {
+        // Without a notification area a hidden window could never come
+        // back; the taskbar is the nearest safe place.
+        showMinimized();
+        return;
+    }
+    hide();
+    trayIcon->show();
+}
+
+void MainWindow::restoreFromTray()
+{
+    show();
+    // Keyboard users expect to carry on typing in the window they restored.
+    raise();
+    activateWindow();
+    trayIcon->hide();
+}
+
+void MainWindow::comeForward()
+{
+    // Out of the tray the usual way, so the tray icon goes too.
+    if (isHidden() && trayIcon->isVisible())
+        restoreFromTray();
+    show();
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    QApplication::alert(this);
+}

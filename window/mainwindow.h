@@ -1,0 +1,75 @@
+#pragma once
+// The main window: a fixed-size frame with a strip of tabs over six pages,
+// the start-up load and close-time save of every page's data file, and hiding
+// to the notification area.
+
+#include "datafiles.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class AboutPage;
+class AlarmPage;
+class HomeworkPage;
+class NotesPage;
+class QPushButton;
+class QStackedWidget;
+class QSystemTrayIcon;
+class StudentPage;
+class TabStrip;
+class TimeTablePage;
+
+namespace platform
+{
+class Services;
+}
+
+class MainWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(platform::Services& services, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Writes every data file from the pages, in the fixed order.
+    void saveAll();
+    // Saves once at the end of the run, whichever way it ends.
+    void saveAtEnd();
+    // Saves without ending the run: the session may still be cancelled.
+    void saveForSessionEnd();
+
+signals:
+    // The user closed the window: the run ends.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildFrame();
+    void buildPages();
+    void buildTray();
+    void loadAll();
+    void runStep(const std::function<void()>& step);
+    void showPage(int index);
+    void hideToTray();
+    void restoreFromTray();
+    void comeForward();
+
+    platform::Services& services;
+    DataFiles files;
+    TabStrip* tabs;
+    QStackedWidget* pages;
+    StudentPage* studentPage;
+    TimeTablePage* timeTablePage;
+    NotesPage* notesPage;
+    HomeworkPage* homeworkPage;
+    AlarmPage* alarmPage;
+    AboutPage* aboutPage;
+    QPushButton* minimizeToTrayButton;
+    QSystemTrayIcon* trayIcon;
+    bool saving = false;
+    bool savedAtEnd = false;
+};

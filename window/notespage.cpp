@@ -1,0 +1,34 @@
+#include "notespage.h"
+
+#include "datafiles.h"
+#include "notepad.h"
+#include "place.h"
+#include "textfile.h"
+
+NotesPage::NotesPage(DataFiles& files, QWidget* parent) : QWidget(parent), files(files)
+{
+    notes = Place<NotePad>(this, "notes", {5, 9, 538, 200});
+    notes->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    notes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    notes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab leaves the notepad instead of typing a tab, so the keyboard never
+    // gets stuck inside it.
+    notes->setTabChangesFocus(true);
+    notes->setAccessibleName(QStringLiteral("Notes"));
+}
+
+void NotesPage::save()
+{
+    files.saveText(core::DataFile::Notes, core::EditorLineEnds(notes->text()));
+}
+
+void NotesPage::load()
+{
+    const std::optional<QString> text = files.loadText(core::DataFile::Notes);
+    if (!text || text->isEmpty())
+        return;
+    // The file's lines are appended to what the notepad holds (nothing at
+    // start).
+    const QString held = notes->text();
+    notes->setTextDeferred(held.isEmpty() ? *text : held + QLatin1Char('\n') + *text);
+}

@@ -1,0 +1,106 @@
+#include "studentpage.h"
+
+#include "datafiles.h"
+#include "labelled.h"
+#include "picturebox.h"
+#include "pictureslot.h"
+#include "place.h"
+#include "regularfile.h"
+#include "services.h"
+#include "studentrecord.h"
+#include "textfile.h"
+#include "timetablepage.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+namespace
+{
+QLabel* FieldLabel(QWidget* page, const char* name, const QRect& geometry, const char* text)
+{
+    return GrowToText(PlaceLabel(page, name, geometry, QString::fromLatin1(text)));
+}
+
+QLineEdit* Field(QWidget* page, const char* name, const QRect& geometry, QLabel* label)
+{
+    auto* edit = Place<QLineEdit>(page, name, geometry);
+    edit->setFrame(false);
+    QFont bold = edit->font();
+    bold.setBold(true);
+    edit->setFont(bold);
+    QPalette colours = edit->palette();
+    colours.setColor(QPalette::Base, QApplication::palette("QMenuBar").color(QPalette::Window));
+    edit->setPalette(colours);
+    NameAfterLabel(edit, label);
+    return edit;
+}
+} // namespace
+
+StudentPage::StudentPage(platform::Services& services, DataFiles& files, TimeTablePage& timeTable,
+                         QWidget* parent)
+    : QWidget(parent), services(services), files(files), timeTable(timeTable)
+{
+    nameLabel = FieldLabel(this, "nameLabel", {24, 16, 86, 16}, "Student Name:");
+    socialIdLabel = FieldLabel(this, "socialIdLabel", {24, 38, 64, 16}, "Social ID#:");
+    schoolLabel = FieldLabel(this, "schoolLabel", {24, 60, 148, 16}, "School / University Name:");
+    schoolIdLabel =
+        FieldLabel(this, "schoolIdLabel", {24, 82, 156, 16}, "My School / University ID#:");
+    name = Field(this, "name", {116, 16, 225, 16}, nameLabel);
+    socialId = Field(this, "socialId", {94, 38, 225, 16}, socialIdLabel);
+    school = Field(this, "school", {178, 60, 225, 16}, schoolLabel);
+    schoolId = Field(this, "schoolId", {186, 82, 225, 16}, schoolIdLabel);
+    photo = Place<PictureBox>(this, "photo", {417, 13, 120, 105});
+    photo->setAccessibleName(QStringLiteral("Student photo"));
+    photoPlaceholder = FieldLabel(this, "photoPlaceholder", {454, 102, 56, 16}, "105 x 120");
+    browseButton =
+        PlaceButton(this, "browseButton", {444, 124, 75, 18}, QStringLiteral("Brows..."));
+    browseButton->setAccessibleDescription(QStringLiteral("Choose the student photo"));
+    photoSlot = new PictureSlot(photo, photoPlaceholder, core::DataFile::StudentPhoto, this);
+
+    connect(browseButton, &QPushButton::clicked, this, &StudentPage::choosePhoto);
+}
+
+void StudentPage::choosePhoto()
+{
+    photoSlot->choose(services, this);
+}
+
+// The record is committed last: when it cannot be written at all no picture
+// is touched, and a picture that could not be written gets no mark, so the
+// next start never looks for a file this close did not produce.
+void StudentPage::save()
+{
+    core::PendingFile recordFile(files.path(core::DataFile::StudentRecord));
+    if (!recordFile.open())
+        return files.showSaveFailure();
+    core::StudentRecord record;
+    record.fields = {name->text(), socialId->text(), school->text(), schoolId->text()};
+    record.photo = photoSlot->held() && photoSlot->save(files);
+    record.timeTable = timeTable.holdsPicture() && timeTable.savePicture();
+    const QString text = core::StudentRecordText(record);
+    if (!recordFile.commit(core::ToDiskBytes(core::ToDiskText(text))))
+        files.showSaveFailure();
+}
+
+void StudentPage::load()
+{
+    const std::optional<QStringList> lines = files.loadLines(core::DataFile::StudentRecord);
+    if (!lines)
+        return;
+    const core::StudentRecord record = core::StudentRecordFromLines(*lines);
+    name->setText(record.fields[0]);
+    socialId->setText(record.fields[1]);
+    school->setText(record.fields[2]);
+    schoolId->setText(record.fields[3]);
+    // A saved picture that is gone or damaged costs only that picture: its
+    // placeholder stays, and the user hears why once for both.
+    QStringList problems;
+    if (record.photo)
+        if (std::optional<QString> problem = photoSlot->loadSaved(files))
+            problems.append(*problem);
+    if (record.timeTable)
+        if (std::optional<QString> problem = timeTable.loadSavedPicture())
+            problems.append(*problem);
+    if (!problems.isEmpty())
+        services.showError(problems.join(QLatin1Char('\n')));
+}
