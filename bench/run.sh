@@ -31,25 +31,12 @@ while [ $# -gt 0 ]; do
 done
 
 # --- what the bench needs ----------------------------------------------------
-# The build's own (as scripts/setup.sh), libx11-dev for the X helpers, the
-# session and the tools that drive it.
-packages=(
-  g++ cmake make pkg-config qt6-base-dev qt6-multimedia-dev libx11-dev libsndfile1-dev
-  qt6-qpa-plugins libgl-dev libxkbcommon-x11-0 fonts-wine fonts-dejavu-core
-  xvfb openbox wmctrl xdotool dbus pulseaudio pulseaudio-utils python3
-)
-[ "$peers" -eq 1 ] && packages+=(osmo gnome-clocks alarm-clock-applet xpad)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  echo "Installing: ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+# The build's own packages, then the session, the tools that drive it and,
+# unless left out, the peers.
+bash scripts/setup.sh
+bench_packages=(dbus)
+[ "$peers" -eq 1 ] && bench_packages+=(osmo gnome-clocks alarm-clock-applet xpad)
+bash scripts/setup.sh "${bench_packages[@]}"
 
 # --- Release build, apart from the developer's builds --------------------------
 build="$root/build-bench"

@@ -7,10 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scale=${1:-1}
 bash scripts/setup.sh
-command -v import >/dev/null || {
-  sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo
-  $sudo apt-get install -y -qq --no-install-recommends imagemagick
-}
+bash scripts/setup.sh imagemagick
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DTAVELIN_TESTS=OFF -DTAVELIN_BENCH=OFF >/dev/null
 cmake --build build-release -j"$(nproc)" --target tavelin
 export TAVELIN_BIN=$PWD/build-release/tavelin

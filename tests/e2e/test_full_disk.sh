@@ -18,7 +18,7 @@ cp "$app/notes.txt" "$WORK/old.txt"
 (trap '' XFSZ; ulimit -f 64; exec "$app/tavelin") &
 pid=$!
 id=$(wait_window '^Tavelin$')
-wmctrl -i -c "$id"
+close_window "$id"
 
 boxes=0
 for _ in $(seq 200); do

@@ -59,6 +59,25 @@ wait_window() {
   return 1
 }
 
+# wait_managed ID: until the window manager lists the window among its
+# clients. A close request sent before that is dropped by the manager.
+wait_managed() {
+  local hex
+  hex=$(printf '0x%08x' "$1")
+  for _ in $(seq 200); do
+    wmctrl -l 2>/dev/null | awk '{print $1}' | grep -qix "$hex" && return 0
+    sleep 0.05
+  done
+  echo "the window manager never managed window $1" >&2
+  return 1
+}
+
+# close_window ID: as the title bar's close button does.
+close_window() {
+  wait_managed "$1"
+  wmctrl -i -c "$1"
+}
+
 # wait_exit PID SECONDS: the program's exit code, or fails on a time-out.
 wait_exit() {
   local pid=$1 limit=$2
