@@ -2,6 +2,8 @@
 
 #include "regional.h"
 
+#include <algorithm>
+
 namespace core
 {
 
@@ -18,9 +20,7 @@ QList<qint64> SecondsToCompare(qint64 previousSecond, qint64 nowSecond)
 
 int MsecsToNextTick(int msecIntoSecond)
 {
-    // A little past the boundary, so the clock surely reads the new second.
-    constexpr int Margin = 2;
-    return 1000 - msecIntoSecond + Margin;
+    return 1000 - msecIntoSecond + TickMarginMsecs;
 }
 
 QList<Ring> DecideTick(const QStringList& clockTexts, const AlarmSlot& alarm1,
@@ -40,21 +40,205 @@ QList<Ring> DecideTick(const QStringList& clockTexts, const AlarmSlot& alarm1,
     return rings;
 }
 
-QList<Ring> AlarmSchedule::tick(const QDateTime& now, const AlarmSlot& alarm1,
-                                const AlarmSlot& alarm2)
+void Ringing::rang(const QList<Ring>& rings, Owner snoozeOwnerBefore)
 {
-    // Every second since the previous tick is compared, so a tick delayed by
-    // a busy machine still rings for the second it jumped over.
+    for (Ring ring : rings) {
+        switch (ring) {
+        case Ring::Alarm1:
+            soundingFor = Owner::Alarm1;
+            break;
+        case Ring::Alarm2:
+            soundingFor = Owner::Alarm2;
+            break;
+        case Ring::SnoozeOver:
+            // The snoozed alarm rings again, and can be snoozed again.
+            soundingFor = snoozeOwnerBefore;
+            break;
+        }
+    }
+}
+
+void Ringing::snoozePressed()
+{
+    if (!snoozeState.snoozing) {
+        snoozeState.snoozing = true;
+        snoozeState.owner = soundingFor;
+    }
+    soundingFor = Owner::None;
+}
+
+void Ringing::disarmed(Owner alarm)
+{
+    if (snoozeState.snoozing && snoozeState.owner == alarm)
+        snoozeState = SnoozeState();
+    soundingFor = Owner::None;
+}
+
+QList<QTime> TimesOfDayShownAs(const QString& text)
+{
+    const std::optional<QTime> parsed = ParseTimeText(text);
+    if (parsed && TimeText(*parsed) == text) {
+        // As a rule the format shows the seconds and tells morning from
+        // afternoon, so one time of day reads as the text.
+        const QString format = LongTimeFormat();
+        const bool twentyFourHours = FormatHasField(format, QLatin1Char('H'));
+        const bool marksHalfDay =
+            FormatHasField(format, QLatin1Char('A')) || FormatHasField(format, QLatin1Char('a'));
+        if (FormatHasField(format, QLatin1Char('s')) && (twentyFourHours || marksHalfDay))
+            return {*parsed};
+    }
+    QList<QTime> times;
+    for (int second = 0; second < 24 * 60 * 60; ++second) {
+        const QTime time = QTime(0, 0).addSecs(second);
+        if (TimeText(time) == text)
+            times.append(time);
+    }
+    return times;
+}
+
+std::optional<qint64> NextSecondAt(const QList<QTime>& times, qint64 afterSecond)
+{
+    // A local time can be skipped or repeated by a daylight-saving change;
+    // every second that reads as the time on that day is tried, in the
+    // widths such changes come in.
+    constexpr qint64 Shifts[] = {0, -1800, 1800, -3600, 3600, -7200, 7200};
+    std::optional<qint64> next;
+    const QDate first = QDateTime::fromSecsSinceEpoch(afterSecond).date().addDays(-1);
+    for (int day = 0; day < 5; ++day) {
+        const QDate date = first.addDays(day);
+        for (const QTime& time : times) {
+            const qint64 guess = QDateTime(date, time).toSecsSinceEpoch();
+            for (qint64 shift : Shifts) {
+                const qint64 second = guess + shift;
+                if (second <= afterSecond || (next && second >= *next))
+                    continue;
+                const QDateTime local = QDateTime::fromSecsSinceEpoch(second);
+                if (local.date() == date && local.time() == time)
+                    next = second;
+            }
+        }
+        if (next)
+            return next;
+    }
+    return next;
+}
+
+namespace
+{
+// The last second the clock has been compared for by a look at now: a look
+// lands just after its second begins.
+qint64 LookedAt(const QDateTime& now)
+{
+    const qint64 second = now.toSecsSinceEpoch();
+    return now.time().msec() >= TickMarginMsecs ? second : second - 1;
+}
+} // namespace
+
+AlarmSchedule::AlarmSchedule(const QDateTime& now) : comparedUpTo(LookedAt(now)) {}
+
+AlarmSlot AlarmSchedule::slot(int index) const
+{
+    return {alarms[size_t(index)].text, alarms[size_t(index)].armed};
+}
+
+QList<Ring> AlarmSchedule::setAlarm(int index, const QTime& time, bool armed, const QDateTime& now)
+{
+    const QList<Ring> rings = wake(now);
+    Alarm& alarm = alarms[size_t(index)];
+    const QString text = TimeText(time);
+    if (text != alarm.text) {
+        alarm.text = text;
+        alarm.times = TimesOfDayShownAs(text);
+    }
+    if (alarm.armed && !armed)
+        ringing.disarmed(index == 0 ? Owner::Alarm1 : Owner::Alarm2);
+    alarm.armed = armed;
+    look(now);
+    return rings;
+}
+
+QList<Ring> AlarmSchedule::snooze(const QDateTime& now)
+{
+    const QList<Ring> rings = wake(now);
+    ringing.snoozePressed();
+    look(now);
+    return rings;
+}
+
+void AlarmSchedule::look(const QDateTime& now)
+{
+    // A change from now on applies to the seconds not yet compared, as the
+    // clock is looked at every second while the program runs.
+    comparedUpTo = std::max(comparedUpTo, LookedAt(now));
+}
+
+void AlarmSchedule::clockChanged(const QDateTime& now)
+{
+    // Set back, the clock is compared again from where it now stands, so an
+    // alarm of the hour lived twice rings twice; set forward, the seconds
+    // jumped over are caught up as a late look catches up.
+    const qint64 second = now.toSecsSinceEpoch();
+    if (second < comparedUpTo)
+        comparedUpTo = second - 1;
+}
+
+std::optional<qint64> AlarmSchedule::nextDueMsecs() const
+{
+    // A snooze counts the ticks of the clock, one each second.
+    if (ringing.snooze().snoozing)
+        return (comparedUpTo + 1) * 1000 + TickMarginMsecs;
+    std::optional<qint64> next;
+    for (const Alarm& alarm : alarms) {
+        if (!alarm.armed)
+            continue;
+        const std::optional<qint64> second = NextSecondAt(alarm.times, comparedUpTo);
+        if (second && (!next || *second < *next))
+            next = second;
+    }
+    if (!next)
+        return std::nullopt;
+    return *next * 1000 + TickMarginMsecs;
+}
+
+QList<Ring> AlarmSchedule::wake(const QDateTime& now)
+{
+    const std::optional<qint64> due = nextDueMsecs();
+    if (!due || now.toMSecsSinceEpoch() < *due)
+        return {};
+    // Every second since the last look is compared, so a late wake-up still
+    // rings for the second it was due.
     const qint64 nowSecond = now.toSecsSinceEpoch();
     QStringList clockTexts;
-    for (qint64 second : SecondsToCompare(lastTickSecond, nowSecond))
+    for (qint64 second : SecondsToCompare(comparedUpTo, nowSecond))
         clockTexts.append(TimeText(QDateTime::fromSecsSinceEpoch(second).time()));
-    lastTickSecond = nowSecond;
-    // A tick that came early, before the clock reached a new second, must
-    // neither ring twice nor shorten a snooze.
+    comparedUpTo = nowSecond;
     if (clockTexts.isEmpty())
         return {};
-    return DecideTick(clockTexts, alarm1, alarm2, state);
+    const Owner owner = ringing.snooze().owner;
+    const QList<Ring> rings = DecideTick(clockTexts, slot(0), slot(1), ringing.snooze());
+    ringing.rang(rings, owner);
+    return rings;
+}
+
+std::optional<qint64> AlarmSchedule::snoozeEndSecond() const
+{
+    if (!ringing.snooze().snoozing)
+        return std::nullopt;
+    return comparedUpTo + (SnoozeRingsAt - ringing.snooze().counter);
+}
+
+std::optional<std::pair<qint64, Owner>> AlarmSchedule::nextAlarm() const
+{
+    std::optional<std::pair<qint64, Owner>> next;
+    for (int index = 0; index < 2; ++index) {
+        const Alarm& alarm = alarms[size_t(index)];
+        if (!alarm.armed || (index == 0 && ringing.snooze().snoozing))
+            continue;
+        const std::optional<qint64> second = NextSecondAt(alarm.times, comparedUpTo);
+        if (second && (!next || *second < next->first))
+            next = std::pair(*second, index == 0 ? Owner::Alarm1 : Owner::Alarm2);
+    }
+    return next;
 }
 
 } // namespace core

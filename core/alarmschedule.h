@@ -1,12 +1,20 @@
 #pragma once
-// When the alarm clock rings, apart from any widget: which seconds of the
-// clock a tick answers for, whether an alarm or the end of a snooze rings,
-// and when the next tick is due.
+// When the alarm clock rings, apart from any widget.
+//
+// An alarm rings on the second whose time of day reads as its TimeText, as
+// the clock is compared second by second. The program used to look at the
+// clock on every second; it now computes the next moment anything can be
+// due and sleeps until then, and the decision made on waking is the same
+// per-tick decision (DecideTick) over the same seconds.
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTime>
+
+#include <array>
+#include <optional>
 
 namespace core
 {
@@ -17,6 +25,10 @@ constexpr int SnoozeRingsAt = 600;
 // A late tick looks back at most this far, so waking from sleep does not
 // replay the alarms of the night.
 constexpr int MaxCatchUpSeconds = 60;
+
+// A tick lands this long after its second begins, so the clock surely reads
+// the new second.
+constexpr int TickMarginMsecs = 2;
 
 // The seconds (since the epoch) a tick at nowSecond compares with the alarms:
 // each one after the previous tick's second up to nowSecond, oldest first.
@@ -35,9 +47,15 @@ struct AlarmSlot {
 
 enum class Ring { Alarm1, Alarm2, SnoozeOver };
 
+// Which alarm a sound or a snooze belongs to.
+enum class Owner { None, Alarm1, Alarm2 };
+
 struct SnoozeState {
     bool snoozing = false;
     int counter = 1; // ticks counted, from 1
+    // The alarm that was ringing when Snooze was pressed: disarming it ends
+    // the snooze, disarming the other alarm does not.
+    Owner owner = Owner::None;
 };
 
 // One tick, given the TimeText of every second it answers for. Alarm 1 is
@@ -47,22 +65,87 @@ struct SnoozeState {
 QList<Ring> DecideTick(const QStringList& clockTexts, const AlarmSlot& alarm1,
                        const AlarmSlot& alarm2, SnoozeState& snooze);
 
-// The alarm clock's running state: the snooze and the second of the last
-// tick, so that each second of the clock is compared exactly once.
+// What the alarm clock's sound is ringing for, and the snooze it can turn
+// into: the state both ways of deciding share.
+class Ringing
+{
+public:
+    const SnoozeState& snooze() const { return snoozeState; }
+    SnoozeState& snooze() { return snoozeState; }
+    Owner sounding() const { return soundingFor; }
+
+    // After a tick: the last ring is what sounds now.
+    void rang(const QList<Ring>& rings, Owner snoozeOwnerBefore);
+    // Snooze pressed: the countdown belongs to whatever was ringing.
+    void snoozePressed();
+    // The sound stopped, or was replaced by one that rings for no alarm.
+    void silenced() { soundingFor = Owner::None; }
+    // An alarm disarmed: the sound stops and that alarm's snooze ends.
+    void disarmed(Owner alarm);
+
+private:
+    SnoozeState snoozeState;
+    Owner soundingFor = Owner::None;
+};
+
+// The times of day whose TimeText reads as text: one, as a rule, but more
+// where the user's format leaves out the seconds or the AM/PM marker.
+QList<QTime> TimesOfDayShownAs(const QString& text);
+
+// The first second after afterSecond whose local time of day is one of
+// times, or nothing within the next days (a time skipped by every coming
+// daylight-saving change, or no times at all).
+std::optional<qint64> NextSecondAt(const QList<QTime>& times, qint64 afterSecond);
+
+// The alarm clock's schedule: the two alarms, the snooze, and the seconds of
+// the clock already compared. It says when the program must next look at the
+// clock, and what rings when it does.
 class AlarmSchedule
 {
 public:
-    // Starts a snooze; pressed again while one counts, it changes nothing.
-    void snooze() { state.snoozing = true; }
-    bool snoozing() const { return state.snoozing; }
+    explicit AlarmSchedule(const QDateTime& now);
 
-    // The rings of a tick that finds the clock at now. A tick early in the
-    // second it already answered for decides nothing.
-    QList<Ring> tick(const QDateTime& now, const AlarmSlot& alarm1, const AlarmSlot& alarm2);
+    // Each change first catches up with anything already due, and returns
+    // the rings that makes.
+
+    // An alarm's time or armed state changed (index 0 or 1).
+    QList<Ring> setAlarm(int index, const QTime& time, bool armed, const QDateTime& now);
+    // Snooze pressed; pressed again while one counts, it changes nothing.
+    QList<Ring> snooze(const QDateTime& now);
+    // The sound stopped, or a preview took its place.
+    void silenced() { ringing.silenced(); }
+    // The wall clock was set (or its zone changed) at now.
+    void clockChanged(const QDateTime& now);
+
+    // The moment the program must next look at the clock, in milliseconds
+    // since the epoch; nothing while no alarm is armed and no snooze counts.
+    std::optional<qint64> nextDueMsecs() const;
+    // The program looks at the clock at now: the rings it makes. Waking
+    // before anything is due decides nothing.
+    QList<Ring> wake(const QDateTime& now);
+
+    bool snoozing() const { return ringing.snooze().snoozing; }
+    Owner sounding() const { return ringing.sounding(); }
+    // When the snooze rings, as ticks go once a second.
+    std::optional<qint64> snoozeEndSecond() const;
+    // The next second an armed alarm rings (nothing while snoozing for alarm
+    // 1), and which alarm it is.
+    std::optional<std::pair<qint64, Owner>> nextAlarm() const;
 
 private:
-    SnoozeState state;
-    qint64 lastTickSecond = -1;
+    struct Alarm {
+        QString text;
+        QList<QTime> times;
+        bool armed = false;
+    };
+    void look(const QDateTime& now);
+    AlarmSlot slot(int index) const;
+
+    std::array<Alarm, 2> alarms;
+    Ringing ringing;
+    // Every second up to this one has been compared with the alarms.
+    qint64 comparedUpTo;
+    qint64 lastSnoozeTick = -1;
 };
 
 } // namespace core

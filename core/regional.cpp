@@ -63,6 +63,14 @@ QString WidenYear(const QString& format)
     return out;
 }
 
+bool FormatHasField(const QString& format, QChar letter)
+{
+    for (const Run& run : Runs(format))
+        if (!run.quoted && format[run.start] == letter)
+            return true;
+    return false;
+}
+
 QString LongTimeFormat()
 {
     return StripFormatField(QLocale::system().timeFormat(QLocale::LongFormat), QLatin1Char('t'));

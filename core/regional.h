@@ -28,5 +28,7 @@ std::optional<QTime> ParseTimeText(const QString& text);
 QString StripFormatField(const QString& format, QChar letter);
 // Widens an unquoted two-letter "yy" year to "yyyy". Exposed for tests.
 QString WidenYear(const QString& format);
+// Whether a Qt date/time format has an unquoted field of the letter.
+bool FormatHasField(const QString& format, QChar letter);
 
 } // namespace core

@@ -70,6 +70,17 @@ public:
 
     // Whether the desktop has a notification area for a tray icon.
     virtual bool systemTrayAvailable() = 0;
+    // Whether the notification area reports double-clicks on the icon. An
+    // area that shows icons as D-Bus status items (KDE Plasma, GNOME's
+    // AppIndicator, LXQt, Xfce...) only ever reports an activation.
+    virtual bool trayReportsDoubleClick() = 0;
+
+    // One timer on the wall clock: wallClockDue() once the clock reads the
+    // moment armed for (also after a suspend across it). A setting of the
+    // clock or of its zone gives clockChanged() instead and the moment must
+    // be armed again. Arming again replaces the moment.
+    virtual void armWallClock(qint64 msecsSinceEpoch) = 0;
+    virtual void disarmWallClock() = 0;
 
     // Makes the window's design font available where the system lacks it;
     // returns the application font ids registered.
@@ -83,6 +94,8 @@ signals:
     // A sound should be playing but no audio output took it.
     void soundUnheard();
     void terminationRequested();
+    void wallClockDue();
+    void clockChanged();
 };
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "fonts.h"
 #include "soundoutput.h"
 #include "termination.h"
+#include "wallclocktimer.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -11,6 +12,11 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QSystemTrayIcon>
+
+#ifdef TAVELIN_WITH_DBUS
+#include <QDBusConnection>
+#include <QDBusInterface>
+#endif
 
 #include <exception>
 
@@ -119,6 +125,40 @@ void SystemServices::openUrl(const QUrl& url)
 bool SystemServices::systemTrayAvailable()
 {
     return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+bool SystemServices::trayReportsDoubleClick()
+{
+#ifdef TAVELIN_WITH_DBUS
+    // Qt shows the icon as a D-Bus status item exactly when a host for such
+    // items is registered, and asks once; so does this.
+    static const bool statusItem = [] {
+        QDBusInterface watcher(QStringLiteral("org.kde.StatusNotifierWatcher"),
+                               QStringLiteral("/StatusNotifierWatcher"),
+                               QStringLiteral("org.kde.StatusNotifierWatcher"),
+                               QDBusConnection::sessionBus());
+        return watcher.isValid() && watcher.property("IsStatusNotifierHostRegistered").toBool();
+    }();
+    return !statusItem;
+#else
+    return true;
+#endif
+}
+
+void SystemServices::armWallClock(qint64 msecsSinceEpoch)
+{
+    if (!wallClock) {
+        wallClock = new WallClockTimer(this);
+        connect(wallClock, &WallClockTimer::due, this, &Services::wallClockDue);
+        connect(wallClock, &WallClockTimer::clockChanged, this, &Services::clockChanged);
+    }
+    wallClock->arm(msecsSinceEpoch);
+}
+
+void SystemServices::disarmWallClock()
+{
+    if (wallClock)
+        wallClock->disarm();
 }
 
 QList<int> SystemServices::registerDesignFont()

@@ -7,6 +7,7 @@ namespace platform
 {
 
 class SoundOutput;
+class WallClockTimer;
 
 class SystemServices : public Services
 {
@@ -27,6 +28,9 @@ public:
     SoundStatus soundStatus() const override;
     void openUrl(const QUrl& url) override;
     bool systemTrayAvailable() override;
+    bool trayReportsDoubleClick() override;
+    void armWallClock(qint64 msecsSinceEpoch) override;
+    void disarmWallClock() override;
     QList<int> registerDesignFont() override;
     void watchTerminationRequests() override;
 
@@ -34,6 +38,7 @@ private:
     // Nothing is opened until the first sound.
     SoundOutput& sound();
     SoundOutput* soundOutput = nullptr;
+    WallClockTimer* wallClock = nullptr;
 };
 
 } // namespace platform

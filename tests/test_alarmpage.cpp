@@ -2,6 +2,7 @@
 // preview buttons and what they ask of the sound service, the tick against a
 // fake clock, and the two data files through a close and the next start.
 
+#include "alarmschedule.h"
 #include "fakeplatform.h"
 #include "find.h"
 #include "mainwindow.h"
@@ -25,7 +26,6 @@ struct AlarmWindow {
     {
         fake.seedEmptyDataFiles();
         form = std::make_unique<MainWindow>(fake);
-        find<QTimer>("tickTimer")->stop();
     }
     template <typename T> T* find(const char* name) const
     {
@@ -38,10 +38,13 @@ struct AlarmWindow {
     {
         QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton);
     }
-    void tickAt(const QTime& time)
+    // The program wakes at time, if a wake-up is due by then; a whole second
+    // stands for the moment just after it begins, when a look lands.
+    void tickAt(QTime time)
     {
-        fake.clock.setTime(time);
-        Fire(find<QTimer>("tickTimer"));
+        if (time.msec() == 0)
+            time = time.addMSecs(core::TickMarginMsecs);
+        fake.wakeAt(QDateTime(fake.clock.date(), time));
     }
     QString defaultSound() const { return "play " + fake.path("alarm.wav"); }
 };
@@ -66,8 +69,10 @@ private slots:
     void bothAlarmsAtOnceRingOnce();
     void snoozeRestartsSound599TicksLater();
     void alarm2RingsWhileSnoozing();
+    void disarmingEndsItsOwnSnooze_data();
+    void disarmingEndsItsOwnSnooze();
     void earlyTickInTheSameSecondDoesNothing();
-    void timerStaysArmedAfterATick();
+    void wakesOnlyWhenSomethingIsDue();
     void savesBothFilesByteExact();
     void loadAlarmTimes_data();
     void loadAlarmTimes();
@@ -119,7 +124,8 @@ void TestAlarmPage::controls()
         QCOMPARE(label->text(), text);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         QCOMPARE(edit->text(), text);
-        QVERIFY(!edit->isEnabled());
+        // Read-only, not disabled: it reads in full contrast.
+        QVERIFY(edit->isReadOnly() && edit->isEnabled());
     }
     if (name == "previewButton")
         QVERIFY(widget->font().bold());
@@ -225,11 +231,11 @@ void TestAlarmPage::ringsWhileHiddenInTheTray()
 {
     AlarmWindow w;
     w.form->show();
-    w.alarm1()->setTime(QTime(6, 45, 0));
+    w.alarm1()->setTime(QTime(7, 45, 0));
     w.click("arm1Button");
     Find<QPushButton>(*w.form, "minimizeToTrayButton")->click();
     QVERIFY(w.form->isHidden());
-    w.tickAt(QTime(6, 45, 0));
+    w.tickAt(QTime(7, 45, 0));
     QCOMPARE(w.fake.sounds, QStringList{w.defaultSound()});
     QVERIFY(w.form->isHidden());
 }
@@ -305,6 +311,43 @@ void TestAlarmPage::alarm2RingsWhileSnoozing()
     QCOMPARE(w.fake.sounds, (QStringList{"stop", w.defaultSound(), w.defaultSound()}));
 }
 
+// Alarm rings, Snooze, Disable: the snooze was that alarm's and ends with
+// it. Disabling the other alarm leaves the snooze to ring.
+void TestAlarmPage::disarmingEndsItsOwnSnooze_data()
+{
+    QTest::addColumn<QString>("ringing");
+    QTest::addColumn<QString>("disarmed");
+    QTest::addColumn<bool>("ringsAgain");
+    QTest::newRow("alarm 1 snoozed, alarm 1 disabled") << "arm1Button"
+                                                       << "arm1Button" << false;
+    QTest::newRow("alarm 2 snoozed, alarm 2 disabled") << "arm2Button"
+                                                       << "arm2Button" << false;
+    QTest::newRow("alarm 1 snoozed, alarm 2 disabled") << "arm1Button"
+                                                       << "arm2Button" << true;
+}
+
+void TestAlarmPage::disarmingEndsItsOwnSnooze()
+{
+    QFETCH(QString, ringing);
+    QFETCH(QString, disarmed);
+    QFETCH(bool, ringsAgain);
+    AlarmWindow w;
+    const QTime due(7, 30, 0);
+    (ringing == "arm1Button" ? w.alarm1() : w.alarm2())->setTime(due);
+    (ringing == "arm1Button" ? w.alarm2() : w.alarm1())->setTime(QTime(9, 0, 0));
+    w.click("arm1Button");
+    w.click("arm2Button");
+    w.fake.runUntil(QDateTime(w.fake.clock.date(), due.addMSecs(500)));
+    QCOMPARE(w.fake.sounds, QStringList{w.defaultSound()});
+    w.click("snoozeButton");
+    w.click(qPrintable(disarmed));
+    QCOMPARE(w.find<QPushButton>(qPrintable(disarmed))->text(), QString("Activate"));
+    w.fake.sounds.clear();
+    w.fake.runUntil(QDateTime(w.fake.clock.date(), due.addSecs(700)));
+    QCOMPARE(w.fake.sounds, ringsAgain ? QStringList{w.defaultSound()} : QStringList{});
+    QCOMPARE(w.find<QLabel>("status")->text().startsWith("Snoozed"), false);
+}
+
 void TestAlarmPage::earlyTickInTheSameSecondDoesNothing()
 {
     AlarmWindow w;
@@ -324,14 +367,27 @@ void TestAlarmPage::earlyTickInTheSameSecondDoesNothing()
     QCOMPARE(w.fake.sounds.last(), w.defaultSound());
 }
 
-void TestAlarmPage::timerStaysArmedAfterATick()
+// Nothing armed, nothing wakes the program; an armed alarm wakes it on its
+// second, a snooze on each second it counts.
+void TestAlarmPage::wakesOnlyWhenSomethingIsDue()
 {
     AlarmWindow w;
-    w.tickAt(QTime(9, 0, 0, 4));
-    auto* timer = w.find<QTimer>("tickTimer");
-    QVERIFY(timer->isActive());
-    QVERIFY(timer->isSingleShot());
-    QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+    const QDate today = w.fake.clock.date();
+    QCOMPARE(w.fake.wallClockArmedFor, std::nullopt);
+    w.alarm1()->setTime(QTime(6, 30, 0));
+    w.click("arm1Button");
+    QCOMPARE(
+        w.fake.wallClockArmedFor,
+        QDateTime(today.addDays(1), QTime(6, 30, 0, core::TickMarginMsecs)).toMSecsSinceEpoch());
+    w.alarm1()->setTime(QTime(7, 45, 10));
+    QCOMPARE(w.fake.wallClockArmedFor,
+             QDateTime(today, QTime(7, 45, 10, core::TickMarginMsecs)).toMSecsSinceEpoch());
+    w.click("arm1Button");
+    QCOMPARE(w.fake.wallClockArmedFor, std::nullopt);
+    // Snoozed at 07:00:00.000, the first second it counts is this one.
+    w.click("snoozeButton");
+    QCOMPARE(w.fake.wallClockArmedFor,
+             QDateTime(today, QTime(7, 0, 0, core::TickMarginMsecs)).toMSecsSinceEpoch());
 }
 
 void TestAlarmPage::savesBothFilesByteExact()

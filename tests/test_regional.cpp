@@ -7,7 +7,9 @@
 #include "mainwindow.h"
 #include "regional.h"
 
+#include <QLabel>
 #include <QLocale>
+#include <QPushButton>
 #include <QTimeEdit>
 #include <QtTest>
 
@@ -21,6 +23,8 @@ private slots:
     void dateTextKeepsTheCentury_data();
     void dateTextKeepsTheCentury();
     void alarmTimesSurviveARestart();
+    void statusLine_data();
+    void statusLine();
     void stripFormatField_data();
     void stripFormatField();
     void widenYear_data();
@@ -107,6 +111,47 @@ void TestRegional::alarmTimesSurviveARestart()
     MainWindow again(fake);
     QCOMPARE(Find<QTimeEdit>(again, "alarmPage", "alarm1Time")->time(), QTime(6, 45, 0));
     QCOMPARE(Find<QTimeEdit>(again, "alarmPage", "alarm2Time")->time(), QTime(19, 0, 0));
+}
+
+// The Alarm Clock page's status line, as the page shows it, in the user's
+// time format.
+void TestRegional::statusLine_data()
+{
+    QTest::addColumn<bool>("arm1");
+    QTest::addColumn<bool>("arm2");
+    QTest::addColumn<bool>("snooze");
+    QTest::addColumn<QString>("expected"); // %1: 07:30:00, %2: 08:15:00, %3: 07:09:59
+    QTest::newRow("none armed") << false << false << false << "";
+    QTest::newRow("alarm 1 armed") << true << false << false << "Alarm 1 is armed and rings at %1.";
+    QTest::newRow("alarm 2 armed") << false << true << false << "Alarm 2 is armed and rings at %2.";
+    QTest::newRow("both armed, the first rings next")
+        << true << true << false << "Alarms 1 and 2 are armed; alarm 1 rings next, at %1.";
+    QTest::newRow("snoozed") << true << false << true << "Snoozed until %3";
+}
+
+void TestRegional::statusLine()
+{
+    QFETCH(bool, arm1);
+    QFETCH(bool, arm2);
+    QFETCH(bool, snooze);
+    QFETCH(QString, expected);
+    FakePlatform fake;
+    fake.seedEmptyDataFiles();
+    MainWindow form(fake);
+    auto* status = Find<QLabel>(form, "alarmPage", "status");
+    Find<QTimeEdit>(form, "alarmPage", "alarm1Time")->setTime(QTime(7, 30, 0));
+    Find<QTimeEdit>(form, "alarmPage", "alarm2Time")->setTime(QTime(8, 15, 0));
+    if (arm1)
+        Find<QPushButton>(form, "alarmPage", "arm1Button")->click();
+    if (arm2)
+        Find<QPushButton>(form, "alarmPage", "arm2Button")->click();
+    fake.clock = fake.clock.addMSecs(500);
+    if (snooze)
+        Find<QPushButton>(form, "alarmPage", "snoozeButton")->click();
+    QCOMPARE(status->text(), QString(expected)
+                                 .replace("%1", core::TimeText(QTime(7, 30, 0)))
+                                 .replace("%2", core::TimeText(QTime(8, 15, 0)))
+                                 .replace("%3", core::TimeText(QTime(7, 9, 59))));
 }
 
 void TestRegional::stripFormatField_data()

@@ -9,6 +9,8 @@
 #include "wavfile.h"
 
 #include <QPushButton>
+#include <QTabBar>
+#include <QTimeEdit>
 
 #include <QtEndian>
 #include <QtTest>
@@ -203,11 +205,20 @@ void TestSound::unheardAlarmBringsWindowForward()
     RealSound sound;
     sound.seedEmptyDataFiles();
     MainWindow form(sound);
-    Find<QTimer>(form, "alarmPage", "tickTimer")->stop();
     form.hide();
     Find<QPushButton>(form, "alarmPage", "previewButton")->click();
     QVERIFY(form.isVisible());
     QVERIFY(sound.soundStatus().builtinTone);
+    sound.stopSound();
+
+    // An alarm nobody can hear brings the window up on the Alarm Clock page.
+    Find<QTimeEdit>(form, "alarmPage", "alarm1Time")->setTime(QTime(7, 30, 0));
+    Find<QPushButton>(form, "alarmPage", "arm1Button")->click();
+    Find<QPushButton>(form, "minimizeToTrayButton")->click();
+    QVERIFY(form.isHidden());
+    sound.runUntil(QDateTime(sound.clock.date(), QTime(7, 30, 1)));
+    QVERIFY(form.isVisible());
+    QCOMPARE(Find<QTabBar>(form, "tabs")->currentIndex(), 4);
 }
 
 QTEST_MAIN(TestSound)

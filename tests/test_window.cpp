@@ -117,7 +117,8 @@ void TestWindow::frameSettings()
     QCOMPARE(form.palette().color(QPalette::Window), form.palette().color(QPalette::Button));
     for (int size : {16, 32, 48})
         QVERIFY(!form.windowIcon().pixmap(size).isNull());
-    QVERIFY(Find<QTimer>(form, "tickTimer")->isActive());
+    // Nothing armed: nothing wakes the program.
+    QVERIFY(!fake.wallClockArmedFor);
     QVERIFY(!Find<QSystemTrayIcon>(form, "trayIcon")->isVisible());
 }
 

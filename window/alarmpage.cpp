@@ -1,8 +1,10 @@
 #include "alarmpage.h"
 
 #include "alarmfiles.h"
+#include "alarmstatus.h"
 #include "datafiles.h"
 #include "labelled.h"
+#include "pickers.h"
 #include "place.h"
 #include "regional.h"
 #include "services.h"
@@ -10,8 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimeEdit>
-#include <QTimer>
 
 namespace
 {
@@ -30,48 +30,54 @@ void SetTimeFromLine(QTimeEdit* picker, const QStringList& lines, int index)
     if (const std::optional<QTime> time = core::ParseAlarmTime(lines[index]))
         picker->setTime(*time);
 }
-
-core::AlarmSlot SlotOf(const QTimeEdit* time, const QPushButton* armButton)
-{
-    return {core::TimeText(time->time()), armButton->text() == Armed};
-}
 } // namespace
 
 AlarmPage::AlarmPage(platform::Services& services, DataFiles& files, QWidget* parent)
-    : QWidget(parent), services(services), files(files)
+    : QWidget(parent), services(services), files(files), schedule(services.now())
 {
     alarm1 = buildAlarm(1, 15);
     alarm2 = buildAlarm(2, 52);
     snoozeButton = PlaceButton(this, "snoozeButton", {316, 15, 95, 61}, QStringLiteral("Snooze"));
     connect(snoozeButton, &QPushButton::clicked, this, &AlarmPage::snooze);
+    // In the empty band between the alarms and the sound.
+    status = Place<QLabel>(this, "status", {43, 96, 468, 48});
+    status->setWordWrap(true);
+    status->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     buildSoundRow();
-    startTicking();
+
+    connect(&services, &platform::Services::wallClockDue, this, &AlarmPage::wake);
+    connect(&services, &platform::Services::clockChanged, this, &AlarmPage::clockChanged);
+    reschedule();
 }
 
 // One alarm's row: "Alarm[n] Time", its time picker and its arm button.
 AlarmPage::Alarm AlarmPage::buildAlarm(int number, int y)
 {
     const QString n = QString::number(number);
+    const int index = number - 1;
     Alarm alarm;
     alarm.label = PlaceLabel(this, qPrintable("alarm" + n + "Label"), {43, y + 4, 84, 16},
                              QStringLiteral("Alarm[%1] Time").arg(number));
-    alarm.time = Place<QTimeEdit>(this, qPrintable("alarm" + n + "Time"), {133, y + 1, 98, 24});
+    alarm.time = Place<TimePicker>(this, qPrintable("alarm" + n + "Time"), {133, y + 1, 98, 24});
     // What the user sees is exactly what is saved and compared.
     alarm.time->setDisplayFormat(core::LongTimeFormat());
     alarm.time->setTime(PickerStart);
     NameAfterLabel(alarm.time, alarm.label);
+    connect(alarm.time, &QTimeEdit::timeChanged, this, [this, index] { timeChanged(index); });
     alarm.armButton =
         PlaceButton(this, qPrintable("arm" + n + "Button"), {237, y, 74, 24}, Disarmed);
-    connect(alarm.armButton, &QPushButton::clicked, this,
-            [this, number] { toggleArmed(number == 1 ? alarm1 : alarm2); });
+    connect(alarm.armButton, &QPushButton::clicked, this, [this, index] { toggleArmed(index); });
     return alarm;
 }
 
 void AlarmPage::buildSoundRow()
 {
     soundLabel = PlaceLabel(this, "soundLabel", {5, 166, 79, 16}, QStringLiteral("Alarm Sound:"));
+    // The path is chosen with "Brows...", never typed; read-only rather than
+    // disabled, so it reads in full contrast and can be selected and copied.
     soundPath = Place<QLineEdit>(this, "soundPath", {87, 163, 316, 24});
-    soundPath->setEnabled(false);
+    soundPath->setReadOnly(true);
+    soundPath->setFocusPolicy(Qt::ClickFocus);
     NameAfterLabel(soundPath, soundLabel);
     browseButton =
         PlaceButton(this, "browseButton", {408, 163, 75, 22}, QStringLiteral("Brows..."));
@@ -87,50 +93,87 @@ void AlarmPage::buildSoundRow()
     connect(previewButton, &QPushButton::clicked, this, &AlarmPage::togglePreview);
 }
 
-void AlarmPage::startTicking()
+bool AlarmPage::armed(int index) const
 {
-    // A fixed 1000 ms interval drifts against the wall clock's seconds and,
-    // near a boundary, skips some; each tick instead aims just past the next
-    // second.
-    tickTimer = new QTimer(this);
-    tickTimer->setObjectName(QStringLiteral("tickTimer"));
-    tickTimer->setSingleShot(true);
-    tickTimer->setTimerType(Qt::PreciseTimer);
-    connect(tickTimer, &QTimer::timeout, this, &AlarmPage::tick);
-    tickTimer->start(core::MsecsToNextTick(services.now().time().msec()));
+    return alarm(index).armButton->text() == Armed;
 }
 
-void AlarmPage::tick()
+QString AlarmPage::soundToPlay() const
 {
-    const QDateTime now = services.now();
-    tickTimer->start(core::MsecsToNextTick(now.time().msec()));
-    const QList<core::Ring> rings = schedule.tick(now, SlotOf(alarm1.time, alarm1.armButton),
-                                                  SlotOf(alarm2.time, alarm2.armButton));
-    for (qsizetype i = 0; i < rings.size(); ++i)
-        playAlarmSound();
+    return core::SoundToPlay(soundPath->text(), files.folder());
 }
 
-void AlarmPage::playAlarmSound()
+void AlarmPage::reschedule()
 {
-    services.playSoundLooping(core::SoundToPlay(soundPath->text(), files.folder()));
+    if (const std::optional<qint64> due = schedule.nextDueMsecs())
+        services.armWallClock(*due);
+    else
+        services.disarmWallClock();
+    // Set only when it changes: a snooze looks at the clock every second,
+    // the line need not be drawn that often.
+    const QString text = core::AlarmStatusText(core::StatusOf(schedule, armed(0), armed(1)));
+    if (status->text() != text)
+        status->setText(text);
 }
 
-// Arming is silent; disarming always stops the sound, even a preview.
-void AlarmPage::toggleArmed(const Alarm& alarm)
+void AlarmPage::wake()
 {
-    if (alarm.armButton->text() == Disarmed) {
-        alarm.armButton->setText(Armed);
-        services.prepareSound(core::SoundToPlay(soundPath->text(), files.folder()));
+    ring(schedule.wake(services.now()));
+    reschedule();
+}
+
+void AlarmPage::clockChanged()
+{
+    schedule.clockChanged(services.now());
+    reschedule();
+}
+
+void AlarmPage::ring(const QList<core::Ring>& rings)
+{
+    if (rings.isEmpty())
         return;
+    if (!alarmSounding) {
+        alarmSounding = true;
+        emit ringingChanged(true);
     }
+    for (qsizetype i = 0; i < rings.size(); ++i)
+        services.playSoundLooping(soundToPlay());
+}
+
+void AlarmPage::stopSound()
+{
     services.stopSound();
-    alarm.armButton->setText(Disarmed);
+    if (alarmSounding) {
+        alarmSounding = false;
+        emit ringingChanged(false);
+    }
+}
+
+// Arming is silent; disarming always stops the sound, even a preview, and
+// ends a snooze of that alarm.
+void AlarmPage::toggleArmed(int index)
+{
+    const bool arming = !armed(index);
+    alarm(index).armButton->setText(arming ? Armed : Disarmed);
+    ring(schedule.setAlarm(index, alarm(index).time->time(), arming, services.now()));
+    if (arming)
+        services.prepareSound(soundToPlay());
+    else
+        stopSound();
+    reschedule();
+}
+
+void AlarmPage::timeChanged(int index)
+{
+    ring(schedule.setAlarm(index, alarm(index).time->time(), armed(index), services.now()));
+    reschedule();
 }
 
 void AlarmPage::snooze()
 {
-    schedule.snooze();
-    services.stopSound();
+    ring(schedule.snooze(services.now()));
+    stopSound();
+    reschedule();
 }
 
 void AlarmPage::chooseSound()
@@ -143,13 +186,18 @@ void AlarmPage::togglePreview()
 {
     // The caption only remembers that a preview was started; a sound stopped
     // elsewhere leaves it at "#" until the next click.
+    schedule.silenced();
     if (previewButton->text() == PreviewIdle) {
-        playAlarmSound();
+        services.playSoundLooping(soundToPlay());
+        if (alarmSounding) {
+            alarmSounding = false;
+            emit ringingChanged(false);
+        }
         previewButton->setText(PreviewPlaying);
         return;
     }
     previewButton->setText(PreviewIdle);
-    services.stopSound();
+    stopSound();
 }
 
 void AlarmPage::saveTimes()

@@ -1,7 +1,9 @@
 #pragma once
 // The Alarm Clock page: two daily alarms with their arm buttons, the snooze,
-// the chosen sound with its preview, and the tick that rings them. The two
-// alarm times are kept in "alarm.dat", the sound's path in "alarmfile.dat".
+// a line saying what is armed and when it rings, and the chosen sound with
+// its preview. The two alarm times are kept in "alarm.dat", the sound's path
+// in "alarmfile.dat". The program sleeps until the schedule says something
+// is due.
 
 #include "alarmschedule.h"
 
@@ -12,7 +14,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimeEdit;
-class QTimer;
 
 namespace platform
 {
@@ -31,6 +32,13 @@ public:
     void loadSound();
     void saveSound();
 
+    // An alarm (or the end of a snooze) is sounding and nobody has stopped
+    // it yet.
+    bool ringing() const { return alarmSounding; }
+
+signals:
+    void ringingChanged(bool ringing);
+
 private:
     struct Alarm {
         QLabel* label;
@@ -40,23 +48,31 @@ private:
     Alarm buildAlarm(int number, int y);
     void buildSoundRow();
 
-    void toggleArmed(const Alarm& alarm);
+    void toggleArmed(int index);
+    void timeChanged(int index);
     void snooze();
     void chooseSound();
     void togglePreview();
-    void playAlarmSound();
-    void startTicking();
-    void tick();
+
+    void wake();
+    void clockChanged();
+    void ring(const QList<core::Ring>& rings);
+    void stopSound();
+    void reschedule();
+    bool armed(int index) const;
+    const Alarm& alarm(int index) const { return index == 0 ? alarm1 : alarm2; }
+    QString soundToPlay() const;
 
     platform::Services& services;
     DataFiles& files;
     Alarm alarm1;
     Alarm alarm2;
     QPushButton* snoozeButton;
+    QLabel* status;
     QLabel* soundLabel;
     QLineEdit* soundPath;
     QPushButton* browseButton;
     QPushButton* previewButton;
-    QTimer* tickTimer;
     core::AlarmSchedule schedule;
+    bool alarmSounding = false;
 };

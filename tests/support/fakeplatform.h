@@ -34,7 +34,9 @@ public:
     QList<QUrl> urls;
     QDateTime clock = QDateTime(QDate(2026, 12, 15), QTime(7, 0, 0));
     bool trayAvailable = true;
+    bool trayDoubleClicks = true; // false: a D-Bus status-item tray
     bool realSound = false;
+    std::optional<qint64> wallClockArmedFor; // msecs since the epoch
 
     void errorBox(const QString& caption, const QString& text) override
     {
@@ -74,6 +76,36 @@ public:
     }
     void openUrl(const QUrl& url) override { urls.append(url); }
     bool systemTrayAvailable() override { return trayAvailable; }
+    bool trayReportsDoubleClick() override { return trayDoubleClicks; }
+    void armWallClock(qint64 msecsSinceEpoch) override { wallClockArmedFor = msecsSinceEpoch; }
+    void disarmWallClock() override { wallClockArmedFor.reset(); }
+
+    // The clock reads at; the wake-up armed for a moment by then arrives now
+    // (late, if it was due earlier).
+    void wakeAt(const QDateTime& at)
+    {
+        clock = at;
+        if (wallClockArmedFor && *wallClockArmedFor <= at.toMSecsSinceEpoch()) {
+            wallClockArmedFor.reset();
+            emit wallClockDue();
+        }
+    }
+    // Time passes until at, every wake-up arriving on its moment.
+    void runUntil(const QDateTime& at)
+    {
+        while (wallClockArmedFor && *wallClockArmedFor <= at.toMSecsSinceEpoch()) {
+            clock = QDateTime::fromMSecsSinceEpoch(*wallClockArmedFor);
+            wallClockArmedFor.reset();
+            emit wallClockDue();
+        }
+        clock = at;
+    }
+    // Someone sets the clock.
+    void setClock(const QDateTime& at)
+    {
+        clock = at;
+        emit clockChanged();
+    }
     void watchTerminationRequests() override {}
 
     QString path(const QString& name) const { return dir.filePath(name); }

@@ -1,0 +1,42 @@
+#include "alarmstatus.h"
+
+#include "regional.h"
+
+namespace core
+{
+
+QString AlarmStatusText(const AlarmStatus& status)
+{
+    if (status.snoozedUntil)
+        return QStringLiteral("Snoozed until %1").arg(TimeText(status.snoozedUntil->time()));
+    if (!status.armed1 && !status.armed2)
+        return QString();
+    const QString at = status.nextRing ? TimeText(status.nextRing->time()) : QString();
+    if (status.armed1 && status.armed2) {
+        if (!status.nextRing)
+            return QStringLiteral("Alarms 1 and 2 are armed.");
+        return QStringLiteral("Alarms 1 and 2 are armed; alarm %1 rings next, at %2.")
+            .arg(status.nextOwner == Owner::Alarm1 ? 1 : 2)
+            .arg(at);
+    }
+    const int alarm = status.armed1 ? 1 : 2;
+    if (!status.nextRing)
+        return QStringLiteral("Alarm %1 is armed.").arg(alarm);
+    return QStringLiteral("Alarm %1 is armed and rings at %2.").arg(alarm).arg(at);
+}
+
+AlarmStatus StatusOf(const AlarmSchedule& schedule, bool armed1, bool armed2)
+{
+    AlarmStatus status;
+    status.armed1 = armed1;
+    status.armed2 = armed2;
+    if (const std::optional<qint64> end = schedule.snoozeEndSecond())
+        status.snoozedUntil = QDateTime::fromSecsSinceEpoch(*end);
+    if (const auto next = schedule.nextAlarm()) {
+        status.nextRing = QDateTime::fromSecsSinceEpoch(next->first);
+        status.nextOwner = next->second;
+    }
+    return status;
+}
+
+} // namespace core

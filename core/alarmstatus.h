@@ -1,0 +1,29 @@
+#pragma once
+// The line the Alarm Clock page shows under the alarms: which are armed and
+// when the next one rings, or until when a snooze lasts; nothing while no
+// alarm is armed. Times read in the user's format, as the pickers show them.
+
+#include "alarmschedule.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace core
+{
+
+struct AlarmStatus {
+    bool armed1 = false;
+    bool armed2 = false;
+    std::optional<QDateTime> snoozedUntil;
+    std::optional<QDateTime> nextRing;
+    Owner nextOwner = Owner::None;
+};
+
+QString AlarmStatusText(const AlarmStatus& status);
+
+// The status as the schedule stands.
+AlarmStatus StatusOf(const AlarmSchedule& schedule, bool armed1, bool armed2);
+
+} // namespace core

@@ -1,0 +1,34 @@
+#pragma once
+// One timer on the wall clock, behind SystemServices: it fires when the
+// clock reads the moment it was armed for, also when a suspend spans that
+// moment, and reports a clock that was set (or a zone that changed) instead
+// of firing at a moment that no longer means what it meant.
+
+#include <QObject>
+
+#include <memory>
+
+namespace platform
+{
+
+class WallClockTimer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit WallClockTimer(QObject* parent = nullptr);
+    ~WallClockTimer() override;
+
+    void arm(qint64 msecsSinceEpoch);
+    void disarm();
+
+signals:
+    void due();
+    void clockChanged();
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> impl;
+};
+
+} // namespace platform
