@@ -4,13 +4,17 @@
 #include "fakeplatform.h"
 #include "find.h"
 #include "mainwindow.h"
+#include "readable.h"
 
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <QStyleOptionTab>
 #include <QTabBar>
 #include <QTextDocument>
 #include <QtTest>
@@ -73,17 +77,57 @@ QStringList Clipped(const MainWindow& form)
         const QFontMetrics fm(box->font());
         report(box, box->title(), {fm.horizontalAdvance(Plain(box->title())) + 16, 0}, box->size());
     }
+    // A tab's caption is drawn within the margins its style keeps inside
+    // the tab, and cut off at them.
     const QTabBar* bar = Find<QTabBar>(form, "tabs");
     for (int i = 0; i < bar->count(); ++i) {
-        const QRect tab = bar->tabRect(i);
+        QStyleOptionTab option;
+        option.initFrom(bar);
+        option.text = bar->tabText(i);
+        option.shape = bar->shape();
+        option.rect = bar->tabRect(i);
+        const QRect text = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar);
         report(bar, bar->tabText(i), {bar->fontMetrics().horizontalAdvance(bar->tabText(i)), 0},
-               tab.size());
-        if (tab.right() >= form.width())
+               text.size());
+        if (option.rect.right() >= form.width())
             clipped
                 << QStringLiteral("tab \"%1\" lies past the window's edge").arg(bar->tabText(i));
     }
     return clipped;
 }
+
+// A palette like a dark desktop theme's.
+QPalette Dark()
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Link, QColor(0x8a, 0xb4, 0xf8));
+    return dark;
+}
+
+// Puts the application's style and palette back when the test is done.
+struct LookForOneTest {
+    LookForOneTest(const QString& style, bool dark)
+        : style(QApplication::style()->name()), palette(QApplication::palette())
+    {
+        if (!style.isEmpty())
+            QApplication::setStyle(QStyleFactory::create(style));
+        if (dark)
+            QApplication::setPalette(Dark());
+    }
+    ~LookForOneTest()
+    {
+        QApplication::setStyle(QStyleFactory::create(style));
+        QApplication::setPalette(palette);
+    }
+    QString style;
+    QPalette palette;
+};
 } // namespace
 
 class TestFit : public QObject
@@ -97,13 +141,23 @@ private slots:
 void TestFit::captionsFit_data()
 {
     QTest::addColumn<bool>("designFont");
-    QTest::newRow("design font") << true;
-    QTest::newRow("fallback font") << false;
+    QTest::addColumn<QString>("style"); // empty: the platform's default
+    QTest::addColumn<bool>("dark");
+    for (bool design : {true, false}) {
+        const char* font = design ? "design font" : "fallback font";
+        QTest::addRow("%s, default style", font) << design << QString() << false;
+        QTest::addRow("%s, Fusion", font) << design << QString("Fusion") << false;
+        QTest::addRow("%s, Windows", font) << design << QString("Windows") << false;
+        QTest::addRow("%s, Fusion, dark palette", font) << design << QString("Fusion") << true;
+    }
 }
 
 void TestFit::captionsFit()
 {
     QFETCH(bool, designFont);
+    QFETCH(QString, style);
+    QFETCH(bool, dark);
+    const LookForOneTest look(style, dark);
     FakePlatform fake;
     fake.seedEmptyDataFiles();
     const QList<int> ids = designFont ? fake.registerDesignFont() : QList<int>();
@@ -118,10 +172,28 @@ void TestFit::captionsFit()
     const QString family = QFontInfo(form.font()).family();
     QVERIFY2(designFont == (family == "Tahoma"), qPrintable("font in use: " + family));
 
-    const QStringList clipped = Clipped(form);
+    QStringList clipped = Clipped(form);
+    // Links, the ADD caption and the sound's path read on a dark palette as
+    // on the light one they were chosen for.
+    auto contrast = [&](const QWidget* widget, QPalette::ColorRole text, QPalette::ColorRole back) {
+        const double ratio =
+            ContrastRatio(widget->palette().color(text), widget->palette().color(back));
+        if (dark && ratio < 4.5)
+            clipped << QStringLiteral("%1 reads at %2:1").arg(widget->objectName()).arg(ratio);
+    };
+    contrast(Find<QWidget>(form, "aboutPage", "aboutLink"), QPalette::WindowText, QPalette::Window);
+    contrast(Find<QWidget>(form, "aboutPage", "contactLink"), QPalette::WindowText,
+             QPalette::Window);
+    contrast(Find<QWidget>(form, "homeworkPage", "addButton"), QPalette::ButtonText,
+             QPalette::Button);
+    auto* path = Find<QLineEdit>(form, "alarmPage", "soundPath");
+    if (!path->isEnabled())
+        clipped << QStringLiteral("the sound's path is greyed out");
+    contrast(path, QPalette::Text, QPalette::Base);
     for (int id : ids)
         QFontDatabase::removeApplicationFont(id);
-    QVERIFY2(clipped.isEmpty(), qPrintable(family + ":\n" + clipped.join('\n')));
+    QVERIFY2(clipped.isEmpty(), qPrintable(family + " in " + QApplication::style()->name() + ":\n" +
+                                           clipped.join('\n')));
 }
 
 QTEST_MAIN(TestFit)

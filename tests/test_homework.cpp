@@ -9,10 +9,13 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTimeEdit>
+#include <QToolTip>
 #include <QtTest>
 
 using Rows = QList<QPair<QString, QString>>;
@@ -31,6 +34,10 @@ private slots:
     void deleteKey_data();
     void deleteKey();
     void manyRowsSurviveRestarts();
+    void contextMenuDeletes();
+    void cutCellsShowTheirTextAsTooltip_data();
+    void cutCellsShowTheirTextAsTooltip();
+    void newRowIsScrolledIntoViewWithoutSideScrolling();
 };
 
 namespace
@@ -294,6 +301,74 @@ void TestHomework::manyRowsSurviveRestarts()
     QCOMPARE(fake.read("hw.dat"), first);
     QCOMPARE(first.count("\r\r\n"), 300);
     QVERIFY(fake.boxes.isEmpty());
+}
+
+// The right button on a row offers Delete, which removes that row.
+void TestHomework::contextMenuDeletes()
+{
+    FakePlatform fake;
+    Seed(fake, "A=1\nB=2\nC=3\n");
+    {
+        OnHomeworkPage page(fake);
+        QTableWidget* list = page.list();
+        const QPoint second = list->visualItemRect(list->item(1, 1)).center();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, second,
+                                list->viewport()->mapToGlobal(second));
+        QApplication::sendEvent(list->viewport(), &click);
+        auto* menu = page.find<QMenu>("listMenu");
+        QTRY_VERIFY(menu->isVisible());
+        const QList<QAction*> actions = menu->actions();
+        QCOMPARE(actions.size(), 1);
+        QCOMPARE(actions[0]->text(), QString("Delete"));
+        actions[0]->trigger();
+        menu->hide();
+        QCOMPARE(VisibleRows(list), (Rows{{"A", "1"}, {"C", "3"}}));
+        page.form.close();
+    }
+    QCOMPARE(fake.read("hw.dat"), QByteArray("A=1\r\r\nC=3\r\r\n"));
+}
+
+void TestHomework::cutCellsShowTheirTextAsTooltip_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("tooltip");
+    QTest::newRow("fits") << "Math Ex" << false;
+    QTest::newRow("cut") << "Read chapters four to nine and summarise every section of each"
+                         << true;
+}
+
+void TestHomework::cutCellsShowTheirTextAsTooltip()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, tooltip);
+    FakePlatform fake;
+    Seed(fake, (name + "=1/11/2006 @ 11:51:43\n").toUtf8());
+    OnHomeworkPage page(fake);
+    QTableWidget* list = page.list();
+    QToolTip::hideText();
+    const QRect cell = list->visualItemRect(list->item(0, 0));
+    QHelpEvent help(QEvent::ToolTip, cell.center(), list->viewport()->mapToGlobal(cell.center()));
+    QApplication::sendEvent(list->viewport(), &help);
+    QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), tooltip ? name : QString());
+}
+
+// A long list: the row just added is in sight, and the columns fill the list
+// without a horizontal scroll bar.
+void TestHomework::newRowIsScrolledIntoViewWithoutSideScrolling()
+{
+    FakePlatform fake;
+    QByteArray rows;
+    for (int i = 0; i < 40; ++i)
+        rows += "Exercise " + QByteArray::number(i) + "=1/11/2006 @ 11:51:43\r\r\n";
+    Seed(fake, rows);
+    OnHomeworkPage page(fake);
+    QTableWidget* list = page.list();
+    page.add("The newest");
+    QCoreApplication::processEvents();
+    const QRect added = list->visualItemRect(list->item(40, 0));
+    QVERIFY(list->viewport()->rect().contains(added.center()));
+    QVERIFY(list->verticalScrollBar()->isVisible());
+    QVERIFY(!list->horizontalScrollBar()->isVisible());
 }
 
 QTEST_MAIN(TestHomework)

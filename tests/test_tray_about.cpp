@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QTabBar>
-#include <QTabWidget>
+#include <QTimeEdit>
 #include <QtTest>
 
 // Stands in for the browser: the desktop's URL opener hands it the address.
@@ -33,6 +33,9 @@ class TestTrayAbout : public QObject
 private slots:
     void minimizeToTrayAndBack();
     void withoutNotificationAreaMinimisesToTaskbar();
+    void trayActivation_data();
+    void trayActivation();
+    void ringingAlarmIsFoundFromTheTray();
     void aboutPageTexts();
     void linksOpenTheirPage_data();
     void linksOpenTheirPage();
@@ -81,6 +84,7 @@ void TestTrayAbout::minimizeToTrayAndBack()
     MainWindow form(fake);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
+    Find<QPushButton>(form, "alarmPage", "arm1Button")->click();
     switchTo(form, 2);
 
     QTest::mouseClick(Find<QPushButton>(form, "minimizeToTrayButton"), Qt::LeftButton);
@@ -90,7 +94,8 @@ void TestTrayAbout::minimizeToTrayAndBack()
     QCOMPARE(Tray(form)->toolTip(), QString("Tavelin Organizer | QERN"));
     for (int size : {16, 32, 48})
         QVERIFY(!Tray(form)->icon().pixmap(size).isNull());
-    QVERIFY(Find<QTimer>(form, "tickTimer")->isActive());
+    // The armed alarm's wake-up stays set while hidden.
+    QVERIFY(fake.wallClockArmedFor);
 
     // A double-click is preceded by a single-click activation.
     emit Tray(form)->activated(QSystemTrayIcon::Trigger);
@@ -126,6 +131,67 @@ void TestTrayAbout::withoutNotificationAreaMinimisesToTaskbar()
     QVERIFY(form.isMinimized());
     QVERIFY(!Tray(form)->isVisible());
     QCOMPARE(form.windowTitle(), QString("0"));
+}
+
+void TestTrayAbout::trayActivation_data()
+{
+    QTest::addColumn<bool>("doubleClicks"); // false: a D-Bus status-item tray
+    QTest::addColumn<QList<int>>("reasons");
+    QTest::addColumn<bool>("restored");
+    const int trigger = QSystemTrayIcon::Trigger;
+    QTest::newRow("classic tray: one click does nothing") << true << QList<int>{trigger} << false;
+    QTest::newRow("classic tray: a double-click restores")
+        << true << QList<int>{trigger, int(QSystemTrayIcon::DoubleClick)} << true;
+    QTest::newRow("status-item tray: the host's activation restores")
+        << false << QList<int>{trigger} << true;
+    QTest::newRow("status-item tray: a middle click does nothing")
+        << false << QList<int>{int(QSystemTrayIcon::MiddleClick)} << false;
+}
+
+void TestTrayAbout::trayActivation()
+{
+    QFETCH(bool, doubleClicks);
+    QFETCH(QList<int>, reasons);
+    QFETCH(bool, restored);
+    FakePlatform fake;
+    fake.seedEmptyDataFiles();
+    fake.trayDoubleClicks = doubleClicks;
+    MainWindow form(fake);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    Find<QPushButton>(form, "minimizeToTrayButton")->click();
+    QVERIFY(form.isHidden());
+    for (int reason : reasons)
+        emit Tray(form)->activated(QSystemTrayIcon::ActivationReason(reason));
+    QCOMPARE(form.isVisible(), restored);
+    QCOMPARE(Tray(form)->isVisible(), !restored);
+}
+
+// An alarm rings while the window is in the tray: the icon says so, the
+// window comes back on the Alarm Clock page, and the icon calms down once the
+// alarm is snoozed.
+void TestTrayAbout::ringingAlarmIsFoundFromTheTray()
+{
+    FakePlatform fake;
+    fake.seedEmptyDataFiles();
+    MainWindow form(fake);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    Find<QTimeEdit>(form, "alarmPage", "alarm2Time")->setTime(QTime(7, 30, 0));
+    Find<QPushButton>(form, "alarmPage", "arm2Button")->click();
+    Find<QPushButton>(form, "minimizeToTrayButton")->click();
+    const QImage calm = Tray(form)->icon().pixmap(32).toImage();
+
+    fake.runUntil(QDateTime(fake.clock.date(), QTime(7, 30, 0, 500)));
+    QCOMPARE(fake.sounds.size(), 1);
+    QVERIFY(Tray(form)->icon().pixmap(32).toImage() != calm);
+    emit Tray(form)->activated(QSystemTrayIcon::DoubleClick);
+    QVERIFY(form.isVisible());
+    QCOMPARE(Find<QTabBar>(form, "tabs")->currentIndex(), 4);
+    QCOMPARE(form.windowTitle(), QString("Tavelin >> Alarm Clock"));
+
+    Find<QPushButton>(form, "alarmPage", "snoozeButton")->click();
+    QCOMPARE(Tray(form)->icon().pixmap(32).toImage(), calm);
 }
 
 void TestTrayAbout::aboutPageTexts()

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-QPixmap AppIconPixmap(int size)
+QPixmap AppIconPixmap(int size, bool ringing)
 {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
@@ -27,11 +27,20 @@ QPixmap AppIconPixmap(int size)
             p.drawLine(QPointF(0.24 * s, y), QPointF(0.62 * s, y));
         }
     }
-    // ...and an orange clock face over its corner.
+    // ...and an orange clock face over its corner, red with sound waves
+    // beside it while an alarm rings.
     const QPointF centre(0.68 * s, 0.68 * s);
     const qreal r = 0.25 * s;
+    if (ringing) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(
+            QPen(QColor(0xd3, 0x1f, 0x1f), std::max(1.0, s / 16), Qt::SolidLine, Qt::RoundCap));
+        const QRectF wave(centre.x() - 1.45 * r, centre.y() - 1.45 * r, 2.9 * r, 2.9 * r);
+        p.drawArc(wave, 100 * 16, 70 * 16);
+        p.drawArc(wave, 10 * 16, 70 * 16);
+    }
     p.setPen(QPen(Qt::white, std::max(1.0, s / 24)));
-    p.setBrush(QColor(0xf2, 0x8c, 0x1c));
+    p.setBrush(ringing ? QColor(0xd3, 0x1f, 0x1f) : QColor(0xf2, 0x8c, 0x1c));
     p.drawEllipse(centre, r, r);
     p.setPen(QPen(Qt::white, std::max(1.0, s / 16), Qt::SolidLine, Qt::RoundCap));
     p.drawLine(centre, centre + QPointF(0, -0.65 * r));
@@ -44,26 +53,35 @@ namespace
 class AppIconEngine : public QIconEngine
 {
 public:
+    explicit AppIconEngine(bool ringing) : ringing(ringing) {}
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
     {
         const int side = std::min(rect.width(), rect.height());
-        painter->drawPixmap(rect.topLeft(), AppIconPixmap(side));
+        painter->drawPixmap(rect.topLeft(), AppIconPixmap(side, ringing));
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
     {
-        return AppIconPixmap(std::min(size.width(), size.height()));
+        return AppIconPixmap(std::min(size.width(), size.height()), ringing);
     }
-    QIconEngine* clone() const override { return new AppIconEngine; }
+    QIconEngine* clone() const override { return new AppIconEngine(ringing); }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         return {{16, 16}, {32, 32}, {48, 48}, {64, 64}, {96, 96}, {128, 128}, {256, 256}};
     }
+
+private:
+    bool ringing;
 };
 } // namespace
 
 QIcon AppIcon()
 {
-    return QIcon(new AppIconEngine);
+    return QIcon(new AppIconEngine(false));
+}
+
+QIcon RingingIcon()
+{
+    return QIcon(new AppIconEngine(true));
 }
 
 QPixmap AboutPicture(qreal devicePixelRatio)

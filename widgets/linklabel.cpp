@@ -1,5 +1,7 @@
 #include "linklabel.h"
 
+#include "readable.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -57,9 +59,9 @@ LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent)
     QFont linkFont = font();
     linkFont.setUnderline(true);
     setFont(linkFont);
-    QPalette navy = palette();
-    navy.setColor(QPalette::WindowText, QColor(0, 0, 0x80));
-    setPalette(navy);
+    // Navy as web links were; a light blue where the window is dark.
+    KeepReadable(this, QPalette::WindowText, QPalette::Window, QColor(0, 0, 0x80),
+                 QColor(0x8a, 0xb4, 0xf8));
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event)

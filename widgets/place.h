@@ -3,8 +3,9 @@
 // Each is made here with the name the code knows it by (the tests find it by
 // that name) and its place in its parent.
 
+#include "button.h"
+
 #include <QLabel>
-#include <QPushButton>
 #include <QRect>
 #include <QString>
 
@@ -37,7 +38,7 @@ inline QLabel* GrowToText(QLabel* label)
 inline QPushButton* PlaceButton(QWidget* parent, const char* name, const QRect& geometry,
                                 const QString& text)
 {
-    auto* button = Place<QPushButton>(parent, name, geometry);
+    auto* button = Place<Button>(parent, name, geometry);
     button->setText(text);
     return button;
 }

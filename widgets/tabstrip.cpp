@@ -1,43 +1,61 @@
 #include "tabstrip.h"
 
-#include <QProxyStyle>
+#include <QStyle>
+#include <QStyleOptionTab>
 #include <QToolButton>
 
-#include <algorithm>
+#include <numeric>
+#include <vector>
 
-namespace
+int TabTextMargin(const QTabBar& bar, int index)
 {
-// Narrows the space the style puts around each tab's text to what the row
-// leaves beyond the texts (never more than the style's own), so a wider
-// fallback font still keeps one row. The style uses the same figure to size a
-// tab and to place its text, so nothing is clipped.
-class CompactTabStyle : public QProxyStyle
-{
-public:
-    int pixelMetric(PixelMetric metric, const QStyleOption* option,
-                    const QWidget* widget) const override
-    {
-        const int base = QProxyStyle::pixelMetric(metric, option, widget);
-        const auto* bar = qobject_cast<const QTabBar*>(widget);
-        if (metric != PM_TabBarTabHSpace || !bar || bar->count() == 0)
-            return base;
-        int texts = 0;
-        for (int i = 0; i < bar->count(); ++i)
-            texts += bar->fontMetrics().horizontalAdvance(bar->tabText(i));
-        const int room = bar->width() - 4;
-        return std::clamp((room - texts) / bar->count(), 6, base);
-    }
-};
-} // namespace
+    QStyleOptionTab option;
+    option.initFrom(&bar);
+    option.text = bar.tabText(index);
+    option.shape = bar.shape();
+    constexpr int Wide = 1000;
+    option.rect = QRect(0, 0, Wide, bar.height());
+    const QRect text = bar.style()->subElementRect(QStyle::SE_TabBarTabText, &option, &bar);
+    return Wide - text.width();
+}
 
 TabStrip::TabStrip(QWidget* parent) : QTabBar(parent)
 {
-    auto* style = new CompactTabStyle;
-    style->setParent(this);
-    setStyle(style);
     setDrawBase(false);
+    setElideMode(Qt::ElideNone);
+    setExpanding(false);
+    // A click on a tab takes the keyboard focus, as a tab control's does:
+    // otherwise the next key goes to whatever control had it, which may now
+    // be out of sight.
+    setFocusPolicy(Qt::StrongFocus);
     // The scroll arrows repeat what the arrow keys do; as Tab stops they
     // would only lengthen the walk to the page.
     for (QToolButton* arrow : findChildren<QToolButton*>())
         arrow->setFocusPolicy(Qt::NoFocus);
+}
+
+QSize TabStrip::minimumTabSizeHint(int index) const
+{
+    return tabSizeHint(index);
+}
+
+QSize TabStrip::tabSizeHint(int index) const
+{
+    const QSize natural = QTabBar::tabSizeHint(index);
+    const size_t tabs = size_t(count());
+    std::vector<int> wants(tabs), needs(tabs);
+    for (int i = 0; i < count(); ++i) {
+        wants[size_t(i)] = i == index ? natural.width() : QTabBar::tabSizeHint(i).width();
+        needs[size_t(i)] = std::min(wants[size_t(i)], fontMetrics().horizontalAdvance(tabText(i)) +
+                                                          TabTextMargin(*this, i) + 1);
+    }
+    const int want = std::accumulate(wants.begin(), wants.end(), 0);
+    const int need = std::accumulate(needs.begin(), needs.end(), 0);
+    if (want <= width() || want == need)
+        return natural;
+    // What the row leaves beyond the captions' needs is shared out in
+    // proportion to what each tab would take on its own.
+    const int spare = std::max(0, width() - need);
+    const int give = wants[size_t(index)] - needs[size_t(index)];
+    return {needs[size_t(index)] + spare * give / (want - need), natural.height()};
 }

@@ -1,5 +1,7 @@
 #include "textfit.h"
 
+#include "tabstrip.h"
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QStyle>
@@ -40,15 +42,12 @@ int ButtonTextRoom(QAbstractButton* button)
     return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
 }
 
-// The tab strip narrows the space around its texts down to this many pixels
-// before anything is clipped.
-constexpr int TightestTabPadding = 8;
-
+// What the tabs need at the least: each caption and the style's margins.
 int TabsWidth(const QTabBar* bar, const QFontMetrics& fm)
 {
     int width = 0;
     for (int i = 0; i < bar->count(); ++i)
-        width += fm.horizontalAdvance(bar->tabText(i)) + TightestTabPadding;
+        width += fm.horizontalAdvance(bar->tabText(i)) + TabTextMargin(*bar, i) + 1;
     return width;
 }
 } // namespace
@@ -74,5 +73,5 @@ void ShrinkCaptionsToFit(QWidget* window)
         Shrink(button, [&](const QFontMetrics& fm) { return fm.horizontalAdvance(text) <= room; });
     }
     for (QTabBar* bar : window->findChildren<QTabBar*>())
-        Shrink(bar, [&](const QFontMetrics& fm) { return TabsWidth(bar, fm) <= bar->width() - 4; });
+        Shrink(bar, [&](const QFontMetrics& fm) { return TabsWidth(bar, fm) <= bar->width(); });
 }

@@ -1,9 +1,12 @@
 #include "homeworkpage.h"
 
+#include "cuttextdelegate.h"
 #include "datafiles.h"
 #include "homeworkfile.h"
 #include "labelled.h"
+#include "pickers.h"
 #include "place.h"
+#include "readable.h"
 #include "regional.h"
 
 #include <QDateEdit>
@@ -12,6 +15,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTableWidget>
 #include <QTimeEdit>
 
@@ -53,6 +57,7 @@ void KeepCursor(QTableWidget* table)
 HomeworkPage::HomeworkPage(DataFiles& files, QWidget* parent) : QWidget(parent), files(files)
 {
     buildList();
+    buildListMenu();
     buildAddForm();
 }
 
@@ -61,10 +66,12 @@ void HomeworkPage::buildList()
     list = Place<QTableWidget>(this, "list", {5, 9, 538, 125});
     list->setColumnCount(2);
     list->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Date & Time")});
-    list->setColumnWidth(0, 150);
-    list->setColumnWidth(1, 384);
     list->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    list->horizontalHeader()->setStretchLastSection(false);
+    list->setColumnWidth(0, 150);
+    // The due date fills what is left (384 pixels while no scroll bar
+    // shows), so an ordinary row never needs a horizontal scroll bar.
+    list->horizontalHeader()->setStretchLastSection(true);
+    list->setItemDelegate(new CutTextDelegate(list));
     list->verticalHeader()->hide();
     // Rows as compact as a text line, so the list shows several at once.
     list->verticalHeader()->setMinimumSectionSize(1);
@@ -82,6 +89,26 @@ void HomeworkPage::buildList()
     list->installEventFilter(this);
 }
 
+// The right button offers what the Delete key does.
+void HomeworkPage::buildListMenu()
+{
+    listMenu = new QMenu(list);
+    listMenu->setObjectName(QStringLiteral("listMenu"));
+    QAction* remove = listMenu->addAction(QStringLiteral("Delete"));
+    remove->setObjectName(QStringLiteral("deleteAction"));
+    remove->setShortcut(QKeySequence::Delete);
+    remove->setShortcutContext(Qt::WidgetShortcut);
+    connect(remove, &QAction::triggered, this, &HomeworkPage::deleteSelected);
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(list, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        const int row = list->rowAt(at.y());
+        if (row < 0)
+            return;
+        list->setCurrentCell(row, 0);
+        listMenu->popup(list->viewport()->mapToGlobal(at));
+    });
+}
+
 void HomeworkPage::buildAddForm()
 {
     addGroup = Place<QGroupBox>(this, "addGroup", {5, 140, 538, 84});
@@ -90,12 +117,12 @@ void HomeworkPage::buildAddForm()
     // No buddy, so the ampersand is shown as it is.
     dueLabel =
         PlaceLabel(addGroup, "dueLabel", {19, 24, 111, 16}, QStringLiteral("Select Date & Time"));
-    dueDate = Place<QDateEdit>(addGroup, "dueDate", {138, 20, 98, 25});
+    dueDate = Place<DatePicker>(addGroup, "dueDate", {138, 20, 98, 25});
     dueDate->setDisplayFormat(core::ShortDateFormat());
     dueDate->setCalendarPopup(true);
     dueDate->setDate(QDate(2006, 11, 1));
     NameAfterLabel(dueDate, dueLabel, QStringLiteral(" (date)"));
-    dueTime = Place<QTimeEdit>(addGroup, "dueTime", {242, 20, 103, 25});
+    dueTime = Place<TimePicker>(addGroup, "dueTime", {242, 20, 103, 25});
     dueTime->setDisplayFormat(core::LongTimeFormat());
     dueTime->setTime(QTime(11, 51, 43));
     NameAfterLabel(dueTime, dueLabel, QStringLiteral(" (time)"));
@@ -105,6 +132,8 @@ void HomeworkPage::buildAddForm()
     name = Place<QLineEdit>(addGroup, "name", {138, 51, 207, 24});
     name->setText(QStringLiteral("Math Ex"));
     NameAfterLabel(name, nameLabel);
+    // Return in the name adds the homework, as the big button beside it does.
+    connect(name, &QLineEdit::returnPressed, this, &HomeworkPage::addHomework);
 
     addButton = PlaceButton(addGroup, "addButton", {376, 20, 153, 53}, QStringLiteral("ADD"));
     QFont font = addButton->font();
@@ -112,9 +141,8 @@ void HomeworkPage::buildAddForm()
     font.setBold(true);
     font.setUnderline(true);
     addButton->setFont(font);
-    QPalette green = addButton->palette();
-    green.setColor(QPalette::ButtonText, QColor(0, 128, 0));
-    addButton->setPalette(green);
+    KeepReadable(addButton, QPalette::ButtonText, QPalette::Button, QColor(0, 128, 0),
+                 QColor(0x5f, 0xd3, 0x5f));
     connect(addButton, &QPushButton::clicked, this, &HomeworkPage::addHomework);
 }
 
@@ -144,6 +172,7 @@ void HomeworkPage::addHomework()
     list->insertRow(index);
     SetRow(list, index, row);
     KeepCursor(list);
+    list->scrollToItem(list->item(index, 0));
 }
 
 void HomeworkPage::deleteSelected()

@@ -10,6 +10,7 @@ class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QTableWidget;
 class QTimeEdit;
@@ -29,12 +30,14 @@ protected:
 
 private:
     void buildList();
+    void buildListMenu();
     void buildAddForm();
     void addHomework();
     void deleteSelected();
 
     DataFiles& files;
     QTableWidget* list;
+    QMenu* listMenu;
     QGroupBox* addGroup;
     QLabel* dueLabel;
     QDateEdit* dueDate;

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QSystemTrayIcon>
 
@@ -40,6 +41,7 @@ constexpr std::array<Page, 6> Pages = {{
     {"Alarm Clock", "Tavelin >> Alarm Clock", false},
     {"About", "Tavelin >> About", false},
 }};
+constexpr int AlarmPageIndex = 4;
 
 // The caption shows the window's state as a number after "Minimize to tray":
 // 0 normal, 1 minimised, 2 maximised (full screen counts as maximised).
@@ -58,6 +60,7 @@ MainWindow::MainWindow(platform::Services& services, QWidget* parent)
 {
     buildFrame();
     buildPages();
+    buildPageKeys();
     buildTray();
     ShrinkCaptionsToFit(this);
     loadAll();
@@ -110,6 +113,32 @@ void MainWindow::buildPages()
     // Connected only now: adding the first tab selects it, and the caption
     // stays "Tavelin" until the user changes page.
     connect(tabs, &QTabBar::currentChanged, this, &MainWindow::showPage);
+    connect(alarmPage, &AlarmPage::ringingChanged, this, &MainWindow::alarmRinging);
+}
+
+// Ctrl+Tab and Ctrl+PgDn go to the next page, Ctrl+Shift+Tab and Ctrl+PgUp to
+// the one before, from wherever the focus is.
+void MainWindow::buildPageKeys()
+{
+    const std::pair<QKeySequence, int> keys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+    };
+    for (const auto& [key, step] : keys) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, [this, step = step] { stepPage(step); });
+    }
+}
+
+void MainWindow::stepPage(int step)
+{
+    // The strip takes the focus first, so the page it leaves takes no key
+    // with it and the page it shows gets none it did not ask for.
+    tabs->setFocus(Qt::ShortcutFocusReason);
+    tabs->setCurrentIndex((tabs->currentIndex() + step + tabs->count()) % tabs->count());
 }
 
 void MainWindow::buildTray()
@@ -123,13 +152,8 @@ void MainWindow::buildTray()
     trayIcon->setObjectName(QStringLiteral("trayIcon"));
     trayIcon->setIcon(AppIcon());
     trayIcon->setToolTip(QStringLiteral("Tavelin Organizer | QERN"));
-    // A double-click arrives after a single-click activation; only the
-    // double-click restores, so the first click must do nothing.
     connect(trayIcon, &QSystemTrayIcon::activated, this,
-            [this](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::DoubleClick)
-                    restoreFromTray();
-            });
+            [this](QSystemTrayIcon::ActivationReason reason) { trayActivated(reason); });
     // Where no sound can be heard, the window itself has to wake the user.
     connect(&services, &platform::Services::soundUnheard, this, &MainWindow::comeForward);
 }
@@ -212,8 +236,21 @@ void MainWindow::hideToTray()
     trayIcon->show();
 }
 
+void MainWindow::trayActivated(int reason)
+{
+    // Where the notification area reports double-clicks, a single click
+    // comes first and must do nothing; an area of D-Bus status items only
+    // ever reports the host's activation, so that one restores.
+    if (reason == QSystemTrayIcon::DoubleClick ||
+        (reason == QSystemTrayIcon::Trigger && !services.trayReportsDoubleClick()))
+        restoreFromTray();
+}
+
 void MainWindow::restoreFromTray()
 {
+    // Whoever brings the window back while an alarm rings wants to stop it.
+    if (alarmPage->ringing())
+        tabs->setCurrentIndex(AlarmPageIndex);
     show();
     // Keyboard users expect to carry on typing in the window they restored.
     raise();
@@ -226,10 +263,17 @@ void MainWindow::comeForward()
     // Out of the tray the usual way, so the tray icon goes too.
     if (isHidden() && trayIcon->isVisible())
         restoreFromTray();
+    if (alarmPage->ringing())
+        tabs->setCurrentIndex(AlarmPageIndex);
     show();
     if (isMinimized())
         showNormal();
     raise();
     activateWindow();
     QApplication::alert(this);
+}
+
+void MainWindow::alarmRinging(bool ringing)
+{
+    trayIcon->setIcon(ringing ? RingingIcon() : AppIcon());
 }

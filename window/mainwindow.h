@@ -50,13 +50,17 @@ protected:
 private:
     void buildFrame();
     void buildPages();
+    void buildPageKeys();
     void buildTray();
     void loadAll();
     void runStep(const std::function<void()>& step);
     void showPage(int index);
+    void stepPage(int step);
     void hideToTray();
+    void trayActivated(int reason);
     void restoreFromTray();
     void comeForward();
+    void alarmRinging(bool ringing);
 
     platform::Services& services;
     DataFiles files;

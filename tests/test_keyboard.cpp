@@ -1,0 +1,232 @@
+// The keyboard as a user meets it: from a control, a few keys, and where the
+// focus lands and what happened. A key never acts on a control the user
+// cannot see or did not choose.
+
+#include "aboutpage.h"
+#include "fakeplatform.h"
+#include "find.h"
+#include "mainwindow.h"
+#include "notepad.h"
+#include "regional.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTimeEdit>
+#include <QtTest>
+
+namespace
+{
+// "page/control", or "tabs" for the tab strip.
+QWidget* Control(const MainWindow& form, const QString& path)
+{
+    if (path == QLatin1String("tabs"))
+        return Find<QTabBar>(form, "tabs");
+    const QStringList parts = path.split('/');
+    return Find<QWidget>(form, qPrintable(parts[0]), qPrintable(parts[1]));
+}
+
+// The control the focus is in, a picker's inner field counting as the picker.
+QString FocusPath(const MainWindow& form)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return QStringLiteral("(none)");
+    while (focus->objectName().isEmpty() && focus->parentWidget())
+        focus = focus->parentWidget();
+    if (focus == Find<QTabBar>(form, "tabs"))
+        return QStringLiteral("tabs");
+    for (QWidget* page = focus->parentWidget(); page; page = page->parentWidget())
+        if (page->objectName().endsWith(QLatin1String("Page")))
+            return page->objectName() + '/' + focus->objectName();
+    return focus->objectName();
+}
+
+// Keys as a user types them: "Tab", "Ctrl+PgDown", "Return", "text:..." for
+// characters typed one after the other, or "date:YYYY-MM-DD" for a date typed
+// as the user's regional format writes it.
+void Press(const QString& keys)
+{
+    for (const QString& key : keys.split(' ', Qt::SkipEmptyParts)) {
+        QWidget* target = QApplication::focusWidget();
+        QVERIFY2(target, "no focus");
+        if (key.startsWith(QLatin1String("text:"))) {
+            QTest::keyClicks(target, key.mid(5));
+            continue;
+        }
+        if (key.startsWith(QLatin1String("date:"))) {
+            QTest::keyClicks(target, core::DateText(QDate::fromString(key.mid(5), Qt::ISODate)));
+            continue;
+        }
+        const QKeyCombination combination = QKeySequence::fromString(key)[0];
+        Qt::Key code = combination.key();
+        // Shift+Tab arrives as Backtab, as from a real keyboard.
+        if (code == Qt::Key_Tab && (combination.keyboardModifiers() & Qt::ShiftModifier))
+            code = Qt::Key_Backtab;
+        QTest::keyClick(target, code, combination.keyboardModifiers());
+    }
+}
+} // namespace
+
+class TestKeyboard : public QObject
+{
+    Q_OBJECT
+private slots:
+    void keys_data();
+    void keys();
+    void tabClickTakesTheKeys_data();
+    void tabClickTakesTheKeys();
+};
+
+void TestKeyboard::keys_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("effect");
+
+    QTest::newRow("Tab leaves a time picker whole") << 4 << "alarmPage/alarm1Time"
+                                                    << "Tab"
+                                                    << "alarmPage/arm1Button"
+                                                    << "";
+    QTest::newRow("Shift+Tab leaves a time picker whole") << 4 << "alarmPage/arm1Button"
+                                                          << "Shift+Tab Shift+Tab"
+                                                          << "tabs"
+                                                          << "";
+    QTest::newRow("from the list, one Tab to the date and one to the time")
+        << 3 << "homeworkPage/list"
+        << "Tab Tab"
+        << "homeworkPage/dueTime"
+        << "";
+    QTest::newRow("a date typed after Tab lands in its fields in order") << 3 << "homeworkPage/list"
+                                                                         << "Tab date:2025-12-19"
+                                                                         << "homeworkPage/dueDate"
+                                                                         << "date 2025-12-19";
+    QTest::newRow("a date typed after Shift+Tab lands in order too")
+        << 3 << "homeworkPage/name"
+        << "Shift+Tab Shift+Tab date:2025-12-19"
+        << "homeworkPage/dueDate"
+        << "date 2025-12-19";
+    QTest::newRow("Return in the name adds the homework") << 3 << "homeworkPage/name"
+                                                          << "Return"
+                                                          << "homeworkPage/name"
+                                                          << "rows 1";
+    QTest::newRow("Return on a focused button presses it") << 4 << "alarmPage/arm1Button"
+                                                           << "Return"
+                                                           << "alarmPage/arm1Button"
+                                                           << "armed";
+    QTest::newRow("Enter on a focused button presses it") << 3 << "homeworkPage/addButton"
+                                                          << "Enter"
+                                                          << "homeworkPage/addButton"
+                                                          << "rows 1";
+    QTest::newRow("Ctrl+Tab from the notepad to the next page") << 2 << "notesPage/notes"
+                                                                << "Ctrl+Tab"
+                                                                << "tabs"
+                                                                << "page 3";
+    QTest::newRow("Ctrl+Shift+Tab from a field to the page before") << 0 << "studentPage/name"
+                                                                    << "Ctrl+Shift+Tab"
+                                                                    << "tabs"
+                                                                    << "page 5";
+    QTest::newRow("Ctrl+PgDown from the list") << 3 << "homeworkPage/list"
+                                               << "Ctrl+PgDown"
+                                               << "tabs"
+                                               << "page 4";
+    QTest::newRow("Ctrl+PgUp from a time picker") << 4 << "alarmPage/alarm2Time"
+                                                  << "Ctrl+PgUp"
+                                                  << "tabs"
+                                                  << "page 3";
+    QTest::newRow("arriving on the Alarm Clock page keeps the keys on the tabs")
+        << 3 << "homeworkPage/name"
+        << "Ctrl+Tab Space"
+        << "tabs"
+        << "page 4";
+}
+
+void TestKeyboard::keys()
+{
+    QFETCH(int, page);
+    QFETCH(QString, start);
+    QFETCH(QString, keys);
+    QFETCH(QString, focus);
+    QFETCH(QString, effect);
+
+    FakePlatform fake;
+    fake.seedEmptyDataFiles();
+    MainWindow form(fake);
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    Find<QTabBar>(form, "tabs")->setCurrentIndex(page);
+    Control(form, start)->setFocus(Qt::MouseFocusReason);
+    Press(keys);
+
+    QCOMPARE(FocusPath(form), focus);
+    QVERIFY(form.isVisible());
+    QCOMPARE(fake.urls, QList<QUrl>{});
+    if (effect.startsWith(QLatin1String("date ")))
+        QCOMPARE(Find<QDateEdit>(form, "homeworkPage", "dueDate")->date(),
+                 QDate::fromString(effect.mid(5), Qt::ISODate));
+    else if (effect.startsWith(QLatin1String("rows ")))
+        QCOMPARE(Find<QTableWidget>(form, "homeworkPage", "list")->rowCount(),
+                 effect.mid(5).toInt());
+    else if (effect == QLatin1String("armed"))
+        QCOMPARE(Find<QPushButton>(form, "alarmPage", "arm1Button")->text(), QString("Disable"));
+    else if (effect.startsWith(QLatin1String("page ")))
+        QCOMPARE(Find<QTabBar>(form, "tabs")->currentIndex(), effect.mid(5).toInt());
+    // A key that reached nothing visible changed no alarm.
+    if (effect != QLatin1String("armed"))
+        QCOMPARE(Find<QPushButton>(form, "alarmPage", "arm1Button")->text(), QString("Activate"));
+}
+
+// The user types into a page, clicks another tab with the mouse, and presses
+// a key: the key goes to the tab strip, never to a control out of sight.
+void TestKeyboard::tabClickTakesTheKeys_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("typeInto");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("key");
+
+    QTest::newRow("a name, then Time Table, then Space") << 0 << "studentPage/name" << 1 << "Space";
+    QTest::newRow("a note, then Home Work Reminder, then Delete")
+        << 2 << "notesPage/notes" << 3 << "Delete";
+    QTest::newRow("About, then Space") << 0 << "studentPage/name" << 5 << "Space";
+    QTest::newRow("a note, then Alarm Clock, then a digit") << 2 << "notesPage/notes" << 4 << "5";
+}
+
+void TestKeyboard::tabClickTakesTheKeys()
+{
+    QFETCH(int, from);
+    QFETCH(QString, typeInto);
+    QFETCH(int, to);
+    QFETCH(QString, key);
+
+    FakePlatform fake;
+    fake.seedEmptyDataFiles();
+    fake.write("hw.dat", "Math Ex=soon\r\r\nEssay=later\r\r\n");
+    MainWindow form(fake);
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* tabs = Find<QTabBar>(form, "tabs");
+    tabs->setCurrentIndex(from);
+    QWidget* typed = Control(form, typeInto);
+    typed->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(typed, "abc");
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(to).center());
+    QCOMPARE(tabs->currentIndex(), to);
+    QCOMPARE(FocusPath(form), QString("tabs"));
+    Press(key);
+
+    QVERIFY(form.isVisible());
+    QCOMPARE(fake.urls, QList<QUrl>{});
+    QCOMPARE(Find<QTableWidget>(form, "homeworkPage", "list")->rowCount(), 2);
+    QCOMPARE(Find<QTimeEdit>(form, "alarmPage", "alarm1Time")->time(), QTime(12, 9, 22));
+    QCOMPARE(tabs->currentIndex(), to);
+}
+
+QTEST_MAIN(TestKeyboard)
+#include "test_keyboard.moc"

@@ -1,0 +1,80 @@
+#include "readable.h"
+
+#include <QEvent>
+#include <QWidget>
+
+#include <cmath>
+
+namespace
+{
+double Luminance(const QColor& colour)
+{
+    auto channel = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+}
+
+constexpr double ReadableRatio = 4.5;
+
+class Keeper : public QObject
+{
+public:
+    Keeper(QWidget* widget, QPalette::ColorRole text, QPalette::ColorRole background,
+           const QColor& preferred, const QColor& onDark)
+        : QObject(widget), widget(widget), text(text), background(background), preferred(preferred),
+          onDark(onDark)
+    {
+        apply();
+        widget->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // Setting the colour is itself a palette change; only the
+        // background's change asks for a new choice.
+        if (event->type() == QEvent::PaletteChange && !applying)
+            apply();
+        return false;
+    }
+
+private:
+    void apply()
+    {
+        const QColor behind = widget->palette().color(background);
+        const QColor chosen =
+            ContrastRatio(preferred, behind) >= ReadableRatio ||
+                    ContrastRatio(preferred, behind) >= ContrastRatio(onDark, behind)
+                ? preferred
+                : onDark;
+        if (widget->palette().color(text) == chosen)
+            return;
+        QPalette palette = widget->palette();
+        palette.setColor(text, chosen);
+        applying = true;
+        widget->setPalette(palette);
+        applying = false;
+    }
+
+    QWidget* widget;
+    QPalette::ColorRole text;
+    QPalette::ColorRole background;
+    QColor preferred;
+    QColor onDark;
+    bool applying = false;
+};
+} // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+void KeepReadable(QWidget* widget, QPalette::ColorRole text, QPalette::ColorRole background,
+                  const QColor& preferred, const QColor& onDark)
+{
+    new Keeper(widget, text, background, preferred, onDark);
+}
