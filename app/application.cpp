@@ -3,6 +3,8 @@
 #include "mainwindow.h"
 #include "services.h"
 
+#include <QThreadPool>
+
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Tavelin"));
@@ -22,6 +24,10 @@ bool Application::notify(QObject* receiver, QEvent* event)
 int Application::run(platform::Services& services)
 {
     this->services = &services;
+    // Qt's shared worker threads (taken for drawing on the first show of a
+    // page) wake to end themselves 30 s after their last job; kept, they
+    // sleep without a timeout and an idle program wakes for nothing.
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
     try {
         services.registerDesignFont();
         MainWindow window(services);

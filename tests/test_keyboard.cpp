@@ -56,6 +56,16 @@ void Press(const QString& keys)
             QTest::keyClicks(target, key.mid(5));
             continue;
         }
+        if (key.startsWith(QLatin1String("time:"))) {
+            // As a keyboard sends them: Shift pressed on its own before a
+            // shifted separator.
+            for (QChar c : core::TimeText(QTime::fromString(key.mid(5)))) {
+                if (!c.isLetterOrNumber() && !c.isSpace())
+                    QTest::keyPress(target, Qt::Key_Shift);
+                QTest::keyClick(target, c.toLatin1());
+            }
+            continue;
+        }
         if (key.startsWith(QLatin1String("date:"))) {
             QTest::keyClicks(target, core::DateText(QDate::fromString(key.mid(5), Qt::ISODate)));
             continue;
@@ -110,6 +120,10 @@ void TestKeyboard::keys_data()
         << "Shift+Tab Shift+Tab date:2025-12-19"
         << "homeworkPage/dueDate"
         << "date 2025-12-19";
+    QTest::newRow("a time typed after Tab from the tabs") << 4 << "tabs"
+                                                          << "Tab time:12:34:56"
+                                                          << "alarmPage/alarm1Time"
+                                                          << "time 12:34:56";
     QTest::newRow("Return in the name adds the homework") << 3 << "homeworkPage/name"
                                                           << "Return"
                                                           << "homeworkPage/name"
@@ -172,6 +186,9 @@ void TestKeyboard::keys()
     else if (effect.startsWith(QLatin1String("rows ")))
         QCOMPARE(Find<QTableWidget>(form, "homeworkPage", "list")->rowCount(),
                  effect.mid(5).toInt());
+    else if (effect.startsWith(QLatin1String("time ")))
+        QCOMPARE(Find<QTimeEdit>(form, "alarmPage", "alarm1Time")->time(),
+                 QTime::fromString(effect.mid(5)));
     else if (effect == QLatin1String("armed"))
         QCOMPARE(Find<QPushButton>(form, "alarmPage", "arm1Button")->text(), QString("Disable"));
     else if (effect.startsWith(QLatin1String("page ")))

@@ -50,7 +50,10 @@ protected:
         }
         const auto section = this->currentSection();
         Edit::keyPressEvent(event);
-        movedOnByItself = fills && this->currentSection() != section;
+        // Shift, pressed for the separator itself, types nothing and
+        // changes nothing here.
+        if (!text.isEmpty())
+            movedOnByItself = fills && this->currentSection() != section;
     }
 
     void focusInEvent(QFocusEvent* event) override

@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Idle costs nothing: with both alarms armed two hours ahead and the window in
+# the tray, the program's threads wake at most 3 times in 60 s (voluntary and
+# involuntary context switches, counted as bench/measure.py counts them).
+# Then an alarm set a few seconds ahead still rings in its second, through a
+# real sound server (a private PulseAudio with a null sink).
+source "$(dirname "$0")/xsession.sh"
+command -v trayer >/dev/null || { echo "SKIP: trayer not installed"; exit 77; }
+command -v python3 >/dev/null || { echo "SKIP: python3 not installed"; exit 77; }
+for tool in pulseaudio pactl parecord pacat; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool not installed"; exit 77; }
+done
+. "$(dirname "$0")/../nullsink.sh"
+server= keepalive=
+stop_sound_server() {
+  for p in $keepalive $server; do kill "$p" 2>/dev/null || true; done
+}
+trap 'stop_sound_server; cleanup' EXIT
+
+start_x
+mkdir -p "$WORK/pulse"
+start_null_sink "$WORK/pulse" || { echo "no sound server"; exit 1; }
+trayer --edge bottom --align right --widthtype request --height 32 >/dev/null 2>&1 &
+XPIDS+=($!)
+for _ in $(seq 100); do xdotool search --class '^trayer$' >/dev/null 2>&1 && break; sleep 0.05; done
+
+app="$WORK/app"
+install_program "$app"
+seed_data_files "$app"
+later=$(date -d '+2 hours' +%H:%M:%S)
+printf '%s\r\n%s' "$later" "$later" >"$app/alarm.dat"
+
+"$app/tavelin" >"$WORK/tavelin.log" 2>&1 &
+pid=$!
+id=$(wait_window '^Tavelin$')
+wait_managed "$id"
+
+page() {
+  xdotool mousemove --window "$id" "$1" 12 click 1
+  for _ in $(seq 100); do
+    [ "$(xdotool getwindowname "$id")" = "$2" ] && return 0
+    sleep 0.05
+  done
+  echo "no page \"$2\""; exit 1
+}
+# The two "Activate" buttons of the Alarm Clock page, then back to a page
+# with "Minimize to tray", and into the tray.
+page 454 "Tavelin >> Alarm Clock"
+xdotool mousemove --window "$id" 274 51 click 1
+xdotool mousemove --window "$id" 274 88 click 1
+page 63 "Tavelin >> Student Information"
+xdotool mousemove --window "$id" 54 252 click 1
+for _ in $(seq 100); do xwininfo -id "$id" | grep -q IsUnMapped && break; sleep 0.05; done
+xwininfo -id "$id" | grep -q IsUnMapped || { echo "the window did not go to the tray"; exit 1; }
+sleep 3
+
+switches() {
+  local total=0 n
+  for task in /proc/"$pid"/task/*; do
+    n=$(awk '/^(voluntary|nonvoluntary)_ctxt_switches/ {s += $2} END {print s}' "$task/status")
+    total=$((total + n))
+  done
+  echo "$total"
+}
+by_thread() {
+  for task in /proc/"$pid"/task/*; do
+    printf '%s %s\n' "$(cat "$task/comm")" \
+      "$(awk '/^(voluntary|nonvoluntary)_ctxt_switches/ {s += $2} END {print s}' "$task/status")"
+  done
+}
+by_thread >"$WORK/threads.before"
+before=$(switches)
+sleep 60
+after=$(switches)
+by_thread >"$WORK/threads.after"
+woke=$((after - before))
+
+echo "idle in the tray with two alarms armed: $woke wake-ups in 60 s"
+if [ "$woke" -gt 3 ]; then
+  paste "$WORK/threads.before" "$WORK/threads.after"
+  exit 1
+fi
+
+# Back from the tray, alarm 1 set five seconds ahead through its picker.
+icon=""
+for candidate in $(xdotool search --class '^tavelin$' 2>/dev/null); do
+  [ "$candidate" = "$id" ] && continue
+  width=$(xwininfo -id "$candidate" | sed -n 's/^ *Width: *//p')
+  if [ -n "$width" ] && [ "$width" -le 64 ] && xwininfo -id "$candidate" | grep -q IsViewable; then
+    icon=$candidate
+  fi
+done
+[ -n "$icon" ] || { echo "no tray icon"; exit 1; }
+xdotool mousemove --window "$icon" 8 8 click --repeat 2 --delay 80 1
+for _ in $(seq 100); do xwininfo -id "$id" | grep -q IsViewable && break; sleep 0.05; done
+page 454 "Tavelin >> Alarm Clock"
+# The server's events, each with the moment it arrived.
+{ pactl subscribe & echo $! >"$WORK/subscriber"; wait; } |
+  while read -r line; do echo "$(date +%s.%N) $line"; done >"$WORK/events" &
+parecord --raw --format=s16le --channels=1 --rate=48000 -d null.monitor "$WORK/heard.raw" &
+recorder=$!
+sleep 1
+due=$(( $(date +%s) + 6 ))
+xdotool key Tab
+xdotool type --delay 30 "$(date -d "@$due" +%H:%M:%S)"
+sleep 8
+kill "$recorder" "$(cat "$WORK/subscriber")" 2>/dev/null || true
+wait "$recorder" 2>/dev/null || true
+started=$(awk '/new. on sink-input/ {print $1; exit}' "$WORK/events")
+[ -n "$started" ] || { echo "the alarm did not ring"; cat "$WORK/tavelin.log"; head -20 "$WORK/events"; tail -20 "$WORK/pulse/pulse.log"; exit 1; }
+python3 - "$started" "$due" "$WORK/heard.raw" <<'PY'
+import struct, sys
+started, due, path = float(sys.argv[1]), int(sys.argv[2]), sys.argv[3]
+late = started - due
+print(f"the alarm due at second {due} started its sound {late * 1000:.0f} ms into it")
+if not 0 <= late < 1:
+    sys.exit("the alarm did not ring in its second")
+data = open(path, "rb").read()
+loud = sum(1 for (s,) in struct.iter_unpack("<h", data[: len(data) // 2 * 2]) if abs(s) > 200)
+if loud < 48000 // 4:
+    sys.exit(f"the sound server heard almost nothing ({loud} loud samples)")
+PY
+close_window "$id"
+code=0
+wait_exit "$pid" 20 || code=$?
+[ "$code" -eq 0 ] || { echo "exit code $code"; exit 1; }
+echo "idle and on time: ok"

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# A click on a tab takes the keyboard: the key pressed next acts on no
+# control of the page left behind or out of sight. Three cases as a user
+# meets them: a name typed, Time Table clicked, Space (the window stays up);
+# a note typed, Home Work Reminder clicked, Delete (no homework deleted);
+# About clicked, Space (no browser opened).
+source "$(dirname "$0")/xsession.sh"
+
+start_x
+app="$WORK/app"
+install_program "$app"
+seed_data_files "$app"
+printf 'Math Ex=soon\r\r\nEssay=later\r\r\n' >"$app/hw.dat"
+# The desktop's URL opener, standing in for the browser.
+mkdir -p "$WORK/bin"
+printf '#!/bin/sh\necho "$@" >>"%s/opened"\n' "$WORK" >"$WORK/bin/xdg-open"
+chmod +x "$WORK/bin/xdg-open"
+export PATH="$WORK/bin:$PATH"
+
+"$app/tavelin" >"$WORK/tavelin.log" 2>&1 &
+pid=$!
+id=$(wait_window '^Tavelin$')
+wait_managed "$id"
+
+# Tab centres in the window, left to right, and the caption each page shows.
+declare -A tab=([student]=63 [timetable]=165 [notes]=240 [homework]=348 [alarm]=454 [about]=523)
+click_tab() {
+  xdotool mousemove --window "$id" "${tab[$1]}" 12 click 1
+  for _ in $(seq 100); do
+    [ "$(xdotool getwindowname "$id")" = "$2" ] && return 0
+    sleep 0.05
+  done
+  echo "no page \"$2\" after a click on its tab"
+  exit 1
+}
+visible() { xwininfo -id "$id" | grep -q 'IsViewable'; }
+
+# A name typed, then Time Table, then Space.
+xdotool mousemove --window "$id" 170 48 click 1
+xdotool type --delay 20 "Ann"
+click_tab timetable "Tavelin >> Time Table"
+xdotool key space
+sleep 0.5
+visible || { echo "Space after a click on Time Table hid the window"; exit 1; }
+
+# A note typed, then Home Work Reminder, then Delete.
+click_tab notes "Tavelin >> Note Taker"
+xdotool mousemove --window "$id" 100 100 click 1
+xdotool type --delay 20 "a note"
+click_tab homework "Tavelin >> Home Work Reminder"
+xdotool key Delete
+sleep 0.3
+
+# About, then Space.
+click_tab about "Tavelin >> About"
+xdotool key space
+sleep 1
+[ ! -e "$WORK/opened" ] || { echo "Space after a click on About opened $(cat "$WORK/opened")"; exit 1; }
+
+close_window "$id"
+code=0
+wait_exit "$pid" 20 || code=$?
+[ "$code" -eq 0 ] || { echo "exit code $code"; exit 1; }
+[ "$(grep -c = "$app/hw.dat")" -eq 2 ] || { echo "homework deleted:"; cat "$app/hw.dat"; exit 1; }
+grep -q "a note" "$app/notes.txt" || { echo "the note was not typed into the notepad"; exit 1; }
+echo "tab clicks take the keys: ok"
