@@ -14,7 +14,7 @@ Each figure is taken the same way for every program:
 - idle: CPU time (scheduler run time of every thread, cross-checked with
   utime+stime) and wake-ups (voluntary plus involuntary context switches of
   every thread) over `idle` seconds, in windows of 10 s; for Tavelin with both
-  alarms armed. The X server's and the sound server's wake-ups in the same
+  alarms armed, once shown and once hidden in the tray. The X server's and the sound server's wake-ups in the same
   window are shown beside them: work a program makes them do is its cost too.
 """
 
@@ -322,6 +322,30 @@ def arm_alarms(args):
     return f"{armed} of 2 alarm buttons changed when clicked (alarm page not complete); measured as is"
 
 
+def hide_to_tray(args):
+    """After arm_alarms: back to the first page and its "Minimize to tray"
+    button, as a user leaves the program for the day."""
+    ids = xdotool("search", "--onlyvisible", "--name", "^Tavelin").split()
+    if not ids:
+        return "window not found; not hidden"
+    window = ids[0]
+    for x in range(8, 553, 12):
+        xdotool("mousemove", "--window", window, str(x), "12", "click", "1")
+        time.sleep(0.1)
+        if xdotool("getwindowname", window) == "Tavelin >> Student Information":
+            break
+    else:
+        return "no Student Information tab; not hidden"
+    xdotool("mousemove", "--window", window, "54", "252", "click", "1")
+    for _ in range(50):
+        time.sleep(0.1)
+        state = subprocess.run(["xwininfo", "-id", window], stdout=subprocess.PIPE,
+                               stderr=subprocess.DEVNULL, text=True).stdout
+        if "IsUnMapped" in state:
+            return "both alarms armed, window in the tray"
+    return "the window did not go to the tray; measured as is"
+
+
 # --- the run -------------------------------------------------------------------
 
 def programs(args, work):
@@ -403,12 +427,17 @@ def run(args):
 
     servers = {k: int(os.environ[v]) for k, v in (("x", "BENCH_XVFB_PID"), ("sound", "BENCH_PULSE_PID"))
                if os.environ.get(v)}
-    for p in progs:
-        log(f"idle {args.idle:.0f} s: {p.name}")
+    # Tavelin idles twice: shown, and hidden in the tray as a student leaves
+    # it for the day.
+    passes = [(p, False) for p in progs] + [(p, True) for p in progs if p.kind == "ours"]
+    for p, tray in passes:
+        log(f"idle {args.idle:.0f} s: {p.name}{' in the tray' if tray else ''}")
         pid, mapped, _ = launch(args, p, keep=True)
         if pid is None:
             continue
         note = arm_alarms(args) if p.kind == "ours" else ""
+        if tray:
+            note = hide_to_tray(args)
         time.sleep(3)
         pids = session_pids(pid)
         windows = []
@@ -431,7 +460,8 @@ def run(args):
                 ns_k, sw_k, _, _ = delta(server_sample[k], s)
                 server_windows[k].append({"seconds": seconds, "cpu_ns": ns_k, "switches": sw_k})
                 server_sample[k] = s
-        results[p.name]["idle"] = {"windows": windows, "servers": server_windows, "note": note}
+        results[p.name]["idle_tray" if tray else "idle"] = {
+            "windows": windows, "servers": server_windows, "note": note}
         stop_session(pid)
 
     with open(os.path.join(work, "results.json"), "w") as f:
@@ -470,7 +500,9 @@ def report(args, results):
         summary[n] = {"kind": r["kind"], "cold": spread(r["cold_ms"]), "warm": spread(r["warm_ms"]),
                       "rss": spread([k / 1024 for k in r["rss_kib"]]),
                       "pss": spread([k / 1024 for k in r["pss_kib"]]),
-                      "idle": idle_rates(r["idle"]) if "idle" in r and r["idle"]["windows"] else None}
+                      "idle": idle_rates(r["idle"]) if "idle" in r and r["idle"]["windows"] else None,
+                      "idle_tray": idle_rates(r["idle_tray"])
+                      if "idle_tray" in r and r["idle_tray"]["windows"] else None}
     lines = []
     add = lines.append
     add(f"Runs per program: {args.runs} (median, min–max); idle window {args.idle:.0f} s "
@@ -488,25 +520,27 @@ def report(args, results):
     add("| program | wake-ups/s | CPU % of one core | CPU % (utime+stime) | X server wake-ups/s | "
         "sound server wake-ups/s |")
     add("|---|---|---|---|---|---|")
-    for n in names:
-        i = summary[n]["idle"]
+    rows = [(n, "idle", n) for n in names] + [
+        (n, "idle_tray", f"{n}, in the tray") for n in names if summary[n].get("idle_tray")]
+    for n, key, label in rows:
+        i = summary[n][key]
         if not i:
-            add(f"| {n} | – | – | – | – | – |")
+            add(f"| {label} | – | – | – | – | – |")
             continue
-        add(f"| {n} | {i['wake_total']:.2f} ({i['wake']['min']:.1f}–{i['wake']['max']:.1f}) | "
-            f"{i['cpu_total']:.3f} ({i['cpu']['min']:.3f}–{i['cpu']['max']:.3f}) | "
+        add(f"| {label} | {i['wake_total']:.3f} ({i['wake']['min']:.1f}–{i['wake']['max']:.1f}) | "
+            f"{i['cpu_total']:.4f} ({i['cpu']['min']:.4f}–{i['cpu']['max']:.4f}) | "
             f"{i['tick_cpu']:.3f} | {i.get('x_wake', float('nan')):.2f} | "
             f"{i.get('sound_wake', float('nan')):.2f} |")
-    notes = [f"{n}: {results[n]['idle']['note']}" for n in names
-             if results[n].get("idle", {}).get("note")]
-    for n in names:
-        if summary[n]["kind"] == "ours" and summary[n]["idle"]:
+    notes = [f"{label}: {results[n][key]['note']}" for n, key, label in rows
+             if results[n].get(key, {}).get("note")]
+    for n, key, label in rows:
+        if summary[n]["kind"] == "ours" and summary[n][key]:
             threads = {}
-            for w in results[n]["idle"]["windows"]:
+            for w in results[n][key]["windows"]:
                 for name, count in w["threads"].items():
                     threads[name] = threads.get(name, 0) + count
-            seconds = sum(w["seconds"] for w in results[n]["idle"]["windows"])
-            notes.append(f"{n}: wake-ups by thread over {seconds:.0f} s: " +
+            seconds = sum(w["seconds"] for w in results[n][key]["windows"])
+            notes.append(f"{label}: wake-ups by thread over {seconds:.0f} s: " +
                          ", ".join(f"{k} {v}" for k, v in sorted(threads.items(), key=lambda i: -i[1])))
     others = {n: sorted(set(results[n]["other_windows"])) for n in names if results[n]["other_windows"]}
     for n, o in others.items():
@@ -573,14 +607,14 @@ def targets(o, skel):
         r = o["rss"]["median"] / skel["rss"]["median"]
         out.append((f"RSS within 1.2x of the skeleton: {r:.2f}x ({o['rss']['median']:.1f} MiB)",
                     r <= 1.2))
-    if o["idle"]:
-        w, c = o["idle"]["wake_total"], o["idle"]["cpu_total"]
-        # One wake-up per tick; Qt's coarse 1 s timer may run up to 5 % fast,
-        # and a window may hold both ends of the count.
-        seconds = o["idle"]["seconds"]
-        out.append((f"idle at most 1 wake-up/s (the tick, within its 5 % slack): {w:.2f}/s "
-                    f"({w * seconds:.0f} in {seconds:.0f} s)", w * seconds <= seconds * 1.05 + 1))
-        out.append((f"idle under 0.03 % of one core: {c:.3f} %", c < 0.03))
+    for key, where in (("idle", "shown"), ("idle_tray", "in the tray")):
+        if not o.get(key):
+            continue
+        w, c = o[key]["wake_total"], o[key]["cpu_total"]
+        seconds = o[key]["seconds"]
+        out.append((f"idle, {where}, both alarms armed, at most 0.05 wake-ups/s: {w:.3f}/s "
+                    f"({w * seconds:.0f} in {seconds:.0f} s)", w <= 0.05))
+        out.append((f"idle, {where}, at most 0.005 % of one core: {c:.4f} %", c <= 0.005))
     return out
 
 

@@ -78,6 +78,9 @@ export DBUS_SESSION_BUS_ADDRESS
 openbox >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.05; done
+# A notification area, for Tavelin hidden in the tray.
+trayer --edge bottom --align right --widthtype request --height 32 >/dev/null 2>&1 &
+pids+=($!)
 
 pulseaudio -n --daemonize=no --exit-idle-time=-1 --system=false --disallow-exit \
   -L module-null-sink -L "module-native-protocol-unix socket=$work/pulse.sock auth-anonymous=1" \
