@@ -262,9 +262,9 @@ void TestDamaged::dataFile_data()
         };
         row("binary garbage") << i << int(Bytes) << Garbage(256 * 1024) << QStringList();
         row("4 MB without a line end") << i << int(Bytes) << longLine << QStringList{"BEGINxxx"};
+        // Not UTF-8, so taken as Windows-1252: every byte kept as a character.
         row("invalid UTF-8") << i << int(Bytes) << QByteArray("left \xc3\x28 \xff\xfe\x80 right")
-                             << QStringList{"left ", " right",
-                                            QString(QChar::ReplacementCharacter)};
+                             << QStringList{QString::fromUtf8("left Ã( ÿþ€ right")};
         row("NUL bytes") << i << int(Bytes) << QByteArray("one\0two", 7) << QStringList{"one"};
         row("only carriage returns, then Ctrl-Z")
             << i << int(Bytes) << QByteArray("\r\r\r\x1a\r\nnot read") << QStringList();
@@ -481,7 +481,7 @@ void TestDamaged::alarmSound()
     const QString cannot = MakeDamage(Damage(damage), path, bytes);
     if (!cannot.isEmpty())
         QSKIP(qPrintable(cannot));
-    const std::optional<core::Pcm> pcm = core::ReadWav(path);
+    const auto pcm = core::ReadWav(path);
     QCOMPARE(pcm.has_value(), plays);
     if (plays) {
         QVERIFY(pcm->channels == 1 || pcm->channels == 2);

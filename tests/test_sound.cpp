@@ -1,13 +1,15 @@
 // The real sound service, on a machine without any sound server: which WAV
 // files it decodes and which fall back to the built-in tone, that a play and a
-// stop return at once whatever the file, and that an alarm nobody can hear
-// brings the window forward instead.
+// stop return at once whatever the file (decoding runs on a worker), that a
+// file too large to decode rings the tone with a word to the user, and that
+// an alarm nobody can hear brings the window forward instead.
 
 #include "fakeplatform.h"
 #include "find.h"
 #include "mainwindow.h"
 #include "wavfile.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <QtEndian>
@@ -79,6 +81,57 @@ bool LibsndfileDecodes(const QString& path)
     return file != nullptr && info.frames > 0;
 }
 
+// An RF64 file of a thousand float channels whose header claims a gigabyte
+// of sound, held in a sparse file of a few kilobytes: decoding every channel
+// of every frame would take minutes.
+bool WriteThousandChannels(const QString& path)
+{
+    SF_INFO info{};
+    info.samplerate = 48000;
+    info.channels = 1024;
+    info.format = SF_FORMAT_RF64 | SF_FORMAT_FLOAT;
+    SNDFILE* sound = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
+    if (!sound)
+        return false;
+    const std::vector<float> frame(1024, 0.25f);
+    sf_writef_float(sound, frame.data(), 1);
+    sf_close(sound);
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray header = file.read(4096);
+    const qsizetype ds64 = header.indexOf("ds64");
+    const qsizetype data = header.indexOf("data");
+    if (ds64 < 0 || data < 0)
+        return false;
+    constexpr quint64 Size = quint64(1) << 30;
+    const quint64 dataBytes = Size - quint64(data) - 8;
+    qToLittleEndian<quint64>(Size - 8, header.data() + ds64 + 8);
+    qToLittleEndian<quint64>(dataBytes, header.data() + ds64 + 16);
+    qToLittleEndian<quint64>(dataBytes / (1024 * 4), header.data() + ds64 + 24);
+    file.seek(0);
+    return file.write(header) == header.size() && file.resize(qint64(Size));
+}
+
+// A three-minute stereo WAV, the longest sound the alarm decodes whole.
+bool WriteLongWav(const QString& path)
+{
+    SF_INFO info{};
+    info.samplerate = 48000;
+    info.channels = 2;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* sound = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
+    if (!sound)
+        return false;
+    std::vector<short> block(48000 * 2);
+    for (size_t i = 0; i < block.size(); ++i)
+        block[i] = short(8000 * std::sin(2 * Pi * 440 * double(i / 2) / 48000));
+    for (int second = 0; second < 180; ++second)
+        sf_writef_short(sound, block.data(), 48000);
+    return sf_close(sound) == 0;
+}
+
 // The real sound output, everything else recorded.
 struct RealSound : FakePlatform {
     RealSound() { realSound = true; }
@@ -92,6 +145,8 @@ class TestSound : public QObject
 private slots:
     void files_data();
     void files();
+    void playReturnsBeforeTheFileIsDecoded();
+    void tooLargeSoundRingsToneAndSaysWhy();
     void newPlayReplacesOldAndStopEndsIt();
     void stopBeforeAnyPlayOpensNothing();
     void unheardAlarmBringsWindowForward();
@@ -101,27 +156,34 @@ void TestSound::files_data()
 {
     QTest::addColumn<QByteArray>("bytes"); // empty: no file at all
     QTest::addColumn<bool>("decodes");
+    QTest::addColumn<bool>("refused"); // too large to decode
     QTest::addColumn<int>("rate");
     QTest::addColumn<int>("channels");
     QTest::addColumn<int>("frames");
 
-    QTest::newRow("8-bit") << WavFile(1, 8, 1, 8000, 800) << true << 8000 << 1 << 800;
-    QTest::newRow("16-bit stereo") << WavFile(1, 16, 2, 44100, 4410) << true << 44100 << 2 << 4410;
-    QTest::newRow("24-bit") << WavFile(1, 24, 1, 48000, 4800) << true << 48000 << 1 << 4800;
-    QTest::newRow("32-bit float") << WavFile(3, 32, 1, 22050, 2205) << true << 22050 << 1 << 2205;
+    QTest::newRow("8-bit") << WavFile(1, 8, 1, 8000, 800) << true << false << 8000 << 1 << 800;
+    QTest::newRow("16-bit stereo")
+        << WavFile(1, 16, 2, 44100, 4410) << true << false << 44100 << 2 << 4410;
+    QTest::newRow("24-bit") << WavFile(1, 24, 1, 48000, 4800) << true << false << 48000 << 1
+                            << 4800;
+    QTest::newRow("32-bit float") << WavFile(3, 32, 1, 22050, 2205) << true << false << 22050 << 1
+                                  << 2205;
     QTest::newRow("six channels mixed to two")
-        << WavFile(1, 16, 6, 48000, 480) << true << 48000 << 2 << 480;
-    QTest::newRow("missing") << QByteArray() << false << 0 << 0 << 0;
-    QTest::newRow("text") << QByteArray("Wake up!\r\nThis is not a sound.\r\n") << false << 0 << 0
-                          << 0;
+        << WavFile(1, 16, 6, 48000, 480) << true << false << 48000 << 2 << 480;
+    QTest::newRow("missing") << QByteArray() << false << false << 0 << 0 << 0;
+    QTest::newRow("text") << QByteArray("Wake up!\r\nThis is not a sound.\r\n") << false << false
+                          << 0 << 0 << 0;
     QTest::newRow("cut inside the header")
-        << WavFile(1, 16, 1, 44100, 4410).left(30) << false << 0 << 0 << 0;
+        << WavFile(1, 16, 1, 44100, 4410).left(30) << false << false << 0 << 0 << 0;
     QTest::newRow("header but no samples")
-        << WavFile(1, 16, 1, 44100, 4410).left(44) << false << 0 << 0 << 0;
+        << WavFile(1, 16, 1, 44100, 4410).left(44) << false << false << 0 << 0 << 0;
     QTest::newRow("cut inside the samples plays what is there")
-        << WavFile(1, 16, 1, 44100, 4410).left(44 + 2205 * 2) << true << 44100 << 1 << 2205;
-    QTest::newRow("zero-length file") << QByteArray("", 0) << false << 0 << 0 << 0;
-    QTest::newRow("mp3 renamed .wav") << QByteArray("mp3") << false << 0 << 0 << 0;
+        << WavFile(1, 16, 1, 44100, 4410).left(44 + 2205 * 2) << true << false << 44100 << 1
+        << 2205;
+    QTest::newRow("zero-length file") << QByteArray("", 0) << false << false << 0 << 0 << 0;
+    QTest::newRow("a thousand channels, sparse")
+        << QByteArray("rf64-1024") << false << true << 0 << 0 << 0;
+    QTest::newRow("mp3 renamed .wav") << QByteArray("mp3") << false << false << 0 << 0 << 0;
 }
 
 // Each file is read as the decoder sees it, then played through the service:
@@ -130,6 +192,7 @@ void TestSound::files()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, decodes);
+    QFETCH(bool, refused);
     QFETCH(int, rate);
     QFETCH(int, channels);
     QFETCH(int, frames);
@@ -139,14 +202,19 @@ void TestSound::files()
     if (bytes == "mp3") {
         QVERIFY(WriteMp3(path));
         QVERIFY2(LibsndfileDecodes(path), "the MP3 must be one the library could play");
+    } else if (bytes == "rf64-1024") {
+        QVERIFY(WriteThousandChannels(path));
+        QVERIFY2(LibsndfileDecodes(path), "the file must be one the library could play");
     } else if (!bytes.isNull()) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
 
-    const std::optional<core::Pcm> pcm = core::ReadWav(path);
+    const auto pcm = core::ReadWav(path);
     QCOMPARE(pcm.has_value(), decodes);
+    if (!pcm)
+        QCOMPARE(pcm.error() == core::WavProblem::TooLarge, refused);
     if (pcm) {
         QCOMPARE(pcm->sampleRate, rate);
         QCOMPARE(pcm->channels, channels);
@@ -159,15 +227,69 @@ void TestSound::files()
 
     RealSound sound;
     int unheard = 0;
+    QStringList told;
     connect(&sound, &platform::Services::soundUnheard, [&unheard] { ++unheard; });
+    connect(&sound, &platform::Services::soundRefused,
+            [&told](const QString& text) { told.append(text); });
     sound.playSoundLooping(path);
+    QTRY_VERIFY(!sound.soundStatus().starting);
     const platform::SoundStatus status = sound.soundStatus();
     QVERIFY(status.playing);
     QCOMPARE(status.builtinTone, !decodes);
     QVERIFY(!status.audible);
     QCOMPARE(unheard, 1);
+    QTRY_COMPARE(told.size(), refused ? 1 : 0);
+    if (refused)
+        QVERIFY2(told[0].contains(QDir::toNativeSeparators(path)), qPrintable(told[0]));
     sound.stopSound();
     QVERIFY(!sound.soundStatus().playing);
+}
+
+// The caller's thread, the window's, goes on while the file is decoded; the
+// sound starts once that is done, and a later play finds it decoded.
+void TestSound::playReturnsBeforeTheFileIsDecoded()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("long.wav");
+    QVERIFY(WriteLongWav(path));
+
+    RealSound sound;
+    sound.playSoundLooping(path);
+    QVERIFY(sound.soundStatus().playing);
+    QVERIFY(sound.soundStatus().starting);
+    QTRY_VERIFY_WITH_TIMEOUT(!sound.soundStatus().starting, 20000);
+    QVERIFY(!sound.soundStatus().builtinTone);
+
+    sound.playSoundLooping(path);
+    QVERIFY(!sound.soundStatus().starting);
+    QVERIFY(!sound.soundStatus().builtinTone);
+
+    // Stopped before the decoding ends, nothing starts afterwards.
+    QVERIFY(WriteLongWav(dir.filePath("other.wav")));
+    sound.playSoundLooping(dir.filePath("other.wav"));
+    QVERIFY(sound.soundStatus().starting);
+    sound.stopSound();
+    QTest::qWait(1000);
+    QVERIFY(!sound.soundStatus().playing);
+}
+
+// From the window: the preview of such a file rings the tone and the user is
+// told why, once the tone has started.
+void TestSound::tooLargeSoundRingsToneAndSaysWhy()
+{
+    RealSound sound;
+    sound.seedEmptyDataFiles();
+    const QString path = sound.path("thousand.wav");
+    QVERIFY(WriteThousandChannels(path));
+    sound.write("alarmfile.dat", QFile::encodeName(path));
+    MainWindow form(sound);
+    Find<QTimer>(form, "alarmPage", "tickTimer")->stop();
+    Find<QPushButton>(form, "alarmPage", "previewButton")->click();
+    QVERIFY(sound.errors.isEmpty());
+    QTRY_COMPARE(sound.errors.size(), 1);
+    QVERIFY2(sound.errors[0].contains("too large"), qPrintable(sound.errors[0]));
+    QVERIFY(sound.soundStatus().builtinTone);
+    QVERIFY(sound.soundStatus().playing);
 }
 
 void TestSound::newPlayReplacesOldAndStopEndsIt()
@@ -180,9 +302,10 @@ void TestSound::newPlayReplacesOldAndStopEndsIt()
 
     RealSound sound;
     sound.playSoundLooping(dir.filePath("missing.wav"));
-    QVERIFY(sound.soundStatus().builtinTone);
+    QTRY_VERIFY(sound.soundStatus().builtinTone);
     sound.playSoundLooping(file.fileName());
     QVERIFY(sound.soundStatus().playing);
+    QTRY_VERIFY(!sound.soundStatus().starting);
     QVERIFY(!sound.soundStatus().builtinTone);
     sound.stopSound();
     sound.stopSound();
@@ -206,7 +329,7 @@ void TestSound::unheardAlarmBringsWindowForward()
     Find<QTimer>(form, "alarmPage", "tickTimer")->stop();
     form.hide();
     Find<QPushButton>(form, "alarmPage", "previewButton")->click();
-    QVERIFY(form.isVisible());
+    QTRY_VERIFY(form.isVisible());
     QVERIFY(sound.soundStatus().builtinTone);
 }
 

@@ -13,6 +13,8 @@
 #include <QTimeEdit>
 #include <QTimer>
 
+#include <limits>
+
 namespace
 {
 const QString Armed = QStringLiteral("Disable");
@@ -45,6 +47,7 @@ AlarmPage::AlarmPage(platform::Services& services, DataFiles& files, QWidget* pa
     snoozeButton = PlaceButton(this, "snoozeButton", {316, 15, 95, 61}, QStringLiteral("Snooze"));
     connect(snoozeButton, &QPushButton::clicked, this, &AlarmPage::snooze);
     buildSoundRow();
+    connect(&services, &platform::Services::soundRefused, this, &AlarmPage::tellSoundRefused);
     startTicking();
 }
 
@@ -60,6 +63,7 @@ AlarmPage::Alarm AlarmPage::buildAlarm(int number, int y)
     alarm.time->setDisplayFormat(core::LongTimeFormat());
     alarm.time->setTime(PickerStart);
     NameAfterLabel(alarm.time, alarm.label);
+    connect(alarm.time, &QTimeEdit::timeChanged, this, [this] { timesChanged = true; });
     alarm.armButton =
         PlaceButton(this, qPrintable("arm" + n + "Button"), {237, y, 74, 24}, Disarmed);
     connect(alarm.armButton, &QPushButton::clicked, this,
@@ -72,6 +76,9 @@ void AlarmPage::buildSoundRow()
     soundLabel = PlaceLabel(this, "soundLabel", {5, 166, 79, 16}, QStringLiteral("Alarm Sound:"));
     soundPath = Place<QLineEdit>(this, "soundPath", {87, 163, 316, 24});
     soundPath->setEnabled(false);
+    // A path read from the file is kept whole, however long.
+    soundPath->setMaxLength(std::numeric_limits<int>::max());
+    connect(soundPath, &QLineEdit::textChanged, this, [this] { soundChanged = true; });
     NameAfterLabel(soundPath, soundLabel);
     browseButton =
         PlaceButton(this, "browseButton", {408, 163, 75, 22}, QStringLiteral("Brows..."));
@@ -115,6 +122,18 @@ void AlarmPage::playAlarmSound()
     services.playSoundLooping(core::SoundToPlay(soundPath->text(), files.folder()));
 }
 
+// The sound service tells this from the event loop once the tone rings, so
+// the box holds up neither the ringing nor the tick. One box at a time: a
+// snooze that ends while it is open rings without stacking another.
+void AlarmPage::tellSoundRefused(const QString& text)
+{
+    if (tellingSoundRefused)
+        return;
+    tellingSoundRefused = true;
+    services.showError(text);
+    tellingSoundRefused = false;
+}
+
 // Arming is silent; disarming always stops the sound, even a preview.
 void AlarmPage::toggleArmed(const Alarm& alarm)
 {
@@ -154,6 +173,8 @@ void AlarmPage::togglePreview()
 
 void AlarmPage::saveTimes()
 {
+    if (files.keepUnread(core::DataFile::AlarmTimes, timesChanged))
+        return;
     files.saveText(core::DataFile::AlarmTimes,
                    core::AlarmTimesText(alarm1.time->time(), alarm2.time->time()));
 }
@@ -169,6 +190,8 @@ void AlarmPage::loadTimes()
 
 void AlarmPage::saveSound()
 {
+    if (files.keepUnread(core::DataFile::AlarmSound, soundChanged))
+        return;
     files.saveText(core::DataFile::AlarmSound, soundPath->text());
 }
 

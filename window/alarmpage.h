@@ -45,6 +45,7 @@ private:
     void chooseSound();
     void togglePreview();
     void playAlarmSound();
+    void tellSoundRefused(const QString& text);
     void startTicking();
     void tick();
 
@@ -59,4 +60,7 @@ private:
     QPushButton* previewButton;
     QTimer* tickTimer;
     core::AlarmSchedule schedule;
+    bool tellingSoundRefused = false;
+    bool timesChanged = false;
+    bool soundChanged = false;
 };
