@@ -130,6 +130,7 @@ bool HomeworkPage::eventFilter(QObject* watched, QEvent* event)
 
 void HomeworkPage::addHomework()
 {
+    rowsChanged = true;
     const core::HomeworkRow row =
         core::MakeHomeworkRow(name->text(), core::HomeworkDue(dueDate->date(), dueTime->time()));
     // A selected row left blank by a "=" line in "hw.dat" is filled rather
@@ -152,6 +153,7 @@ void HomeworkPage::deleteSelected()
     const int selected = list->currentRow();
     if (count == 0 || selected < 0)
         return;
+    rowsChanged = true;
     // Deleting the last row leaves the cursor on the row above it; any other
     // row hands the cursor to the row that takes its place.
     const int next = selected == count - 1 ? selected - 1 : selected;
@@ -164,6 +166,8 @@ void HomeworkPage::deleteSelected()
 
 void HomeworkPage::save()
 {
+    if (files.keepUnread(core::DataFile::Homework, rowsChanged))
+        return;
     QStringList texts;
     const int count = list->rowCount();
     texts.reserve(count);

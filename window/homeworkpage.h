@@ -42,4 +42,5 @@ private:
     QLabel* nameLabel;
     QLineEdit* name;
     QPushButton* addButton;
+    bool rowsChanged = false;
 };
