@@ -18,6 +18,7 @@
 #include "find.h"
 #include "mainwindow.h"
 #include "notepad.h"
+#include "soundfiles.h"
 #include "systemservices.h"
 #include "wavfile.h"
 
@@ -28,14 +29,11 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QtEndian>
 
 #include <sndfile.h>
 
-#include <cmath>
 #include <cstdio>
 #include <functional>
-#include <vector>
 
 namespace
 {
@@ -158,54 +156,15 @@ int Notes(const QByteArray& kind, bool old)
     return 0;
 }
 
-bool WriteWav(const QString& path, int channels, int format, sf_count_t frames)
-{
-    SF_INFO info{};
-    info.samplerate = 48000;
-    info.channels = channels;
-    info.format = format;
-    SNDFILE* sound = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
-    if (!sound)
-        return false;
-    std::vector<float> block(size_t(4800) * size_t(channels));
-    for (size_t i = 0; i < block.size(); ++i)
-        block[i] = 0.25f * float(std::sin(double(i / size_t(channels)) * 0.0576));
-    for (sf_count_t done = 0; done < frames; done += 4800)
-        sf_writef_float(sound, block.data(), std::min<sf_count_t>(4800, frames - done));
-    return sf_close(sound) == 0;
-}
-
-// The file of the issue: a thousand float channels in RF64 whose header
-// claims a gigabyte, a few kilobytes on disk.
-bool WriteThousandChannels(const QString& path)
-{
-    if (!WriteWav(path, 1024, SF_FORMAT_RF64 | SF_FORMAT_FLOAT, 1))
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
-        return false;
-    QByteArray header = file.read(4096);
-    const qsizetype ds64 = header.indexOf("ds64");
-    const qsizetype data = header.indexOf("data");
-    constexpr quint64 Size = quint64(1) << 30;
-    const quint64 dataBytes = Size - quint64(data) - 8;
-    qToLittleEndian<quint64>(Size - 8, header.data() + ds64 + 8);
-    qToLittleEndian<quint64>(dataBytes, header.data() + ds64 + 16);
-    qToLittleEndian<quint64>(dataBytes / (1024 * 4), header.data() + ds64 + 24);
-    file.seek(0);
-    return file.write(header) == header.size() && file.resize(qint64(Size));
-}
-
 int Sound(const QByteArray& kind, bool old)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("sound.wav"));
-    const sf_count_t threeMinutes = sf_count_t(48000) * 180;
     const bool made = kind == "thousand-channels" ? WriteThousandChannels(path)
                       : kind == "stereo-3min"
-                          ? WriteWav(path, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16, threeMinutes)
+                          ? WriteToneFile(path, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16, ThreeMinutes)
                       : kind == "eight-channel-3min"
-                          ? WriteWav(path, 8, SF_FORMAT_WAVEX | SF_FORMAT_PCM_16, threeMinutes)
+                          ? WriteToneFile(path, 8, SF_FORMAT_WAVEX | SF_FORMAT_PCM_16, ThreeMinutes)
                           : false;
     if (!made) {
         std::fprintf(stderr, "cannot make the %s file\n", kind.constData());

@@ -15,15 +15,8 @@ done
 
 dir=$(mktemp -d)
 server= keepalive=
-cleanup() {
-    for pid in $keepalive $server; do
-        kill "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-    done
-    rm -rf "$dir"
-}
-trap cleanup EXIT
 . "$(dirname "$0")/../tests/nullsink.sh"
+trap 'stop_processes; rm -rf "$dir"' EXIT
 start_null_sink "$dir" || echo "no sound server: the times below are to the tone's decision"
 for kind in thousand-channels stereo-3min eight-channel-3min; do
     "$bench" sound "$kind"

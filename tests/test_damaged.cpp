@@ -27,7 +27,9 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#ifdef Q_OS_LINUX
 #include <sys/sysmacros.h>
+#endif
 #include <unistd.h>
 #endif
 #ifdef Q_OS_LINUX
@@ -191,8 +193,14 @@ QString MakeDamage(Damage damage, const QString& path, const QByteArray& bytes)
         if (!file.open(QIODevice::WriteOnly) || file.write("secret") != 6)
             return QStringLiteral("cannot write the file");
         file.close();
-        return file.setPermissions(QFileDevice::WriteOwner) ? QString()
-                                                            : QStringLiteral("no permissions");
+        if (!file.setPermissions(QFileDevice::WriteOwner))
+            return QStringLiteral("no permissions");
+#ifdef Q_OS_LINUX
+        // The test reads as root only where it can give up reading anything.
+        if (geteuid() == 0 && !NoFileAccessOverride().active)
+            return QStringLiteral("root reads any file here");
+#endif
+        return QString();
 #else
         return QStringLiteral("permission bits do not stop reading here");
 #endif
@@ -384,9 +392,7 @@ void TestDamaged::dataFile()
     QString shown;
     {
 #ifdef Q_OS_LINUX
-        NoFileAccessOverride heldToPermissions;
-        if (damage == Unreadable && geteuid() == 0 && !heldToPermissions.active)
-            QSKIP("root reads any file here");
+        const NoFileAccessOverride heldToPermissions;
 #endif
         MainWindow form(fake);
         shown = damaged.shown(form);
@@ -455,9 +461,7 @@ void TestDamaged::changedPageOverUnreadFile()
     const QString before = Standing(path);
     {
 #ifdef Q_OS_LINUX
-        NoFileAccessOverride heldToPermissions;
-        if (damage == Unreadable && geteuid() == 0 && !heldToPermissions.active)
-            QSKIP("root reads any file here");
+        const NoFileAccessOverride heldToPermissions;
 #endif
         MainWindow form(fake);
         QCOMPARE(fake.boxes.size(), 1);

@@ -7,6 +7,7 @@
 #include "fakeplatform.h"
 #include "find.h"
 #include "mainwindow.h"
+#include "soundfiles.h"
 #include "wavfile.h"
 
 #include <QLineEdit>
@@ -79,57 +80,6 @@ bool LibsndfileDecodes(const QString& path)
     if (file)
         sf_close(file);
     return file != nullptr && info.frames > 0;
-}
-
-// An RF64 file of a thousand float channels whose header claims a gigabyte
-// of sound, held in a sparse file of a few kilobytes: decoding every channel
-// of every frame would take minutes.
-bool WriteThousandChannels(const QString& path)
-{
-    SF_INFO info{};
-    info.samplerate = 48000;
-    info.channels = 1024;
-    info.format = SF_FORMAT_RF64 | SF_FORMAT_FLOAT;
-    SNDFILE* sound = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
-    if (!sound)
-        return false;
-    const std::vector<float> frame(1024, 0.25f);
-    sf_writef_float(sound, frame.data(), 1);
-    sf_close(sound);
-
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
-        return false;
-    QByteArray header = file.read(4096);
-    const qsizetype ds64 = header.indexOf("ds64");
-    const qsizetype data = header.indexOf("data");
-    if (ds64 < 0 || data < 0)
-        return false;
-    constexpr quint64 Size = quint64(1) << 30;
-    const quint64 dataBytes = Size - quint64(data) - 8;
-    qToLittleEndian<quint64>(Size - 8, header.data() + ds64 + 8);
-    qToLittleEndian<quint64>(dataBytes, header.data() + ds64 + 16);
-    qToLittleEndian<quint64>(dataBytes / (1024 * 4), header.data() + ds64 + 24);
-    file.seek(0);
-    return file.write(header) == header.size() && file.resize(qint64(Size));
-}
-
-// A three-minute stereo WAV, the longest sound the alarm decodes whole.
-bool WriteLongWav(const QString& path)
-{
-    SF_INFO info{};
-    info.samplerate = 48000;
-    info.channels = 2;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    SNDFILE* sound = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
-    if (!sound)
-        return false;
-    std::vector<short> block(48000 * 2);
-    for (size_t i = 0; i < block.size(); ++i)
-        block[i] = short(8000 * std::sin(2 * Pi * 440 * double(i / 2) / 48000));
-    for (int second = 0; second < 180; ++second)
-        sf_writef_short(sound, block.data(), 48000);
-    return sf_close(sound) == 0;
 }
 
 // The real sound output, everything else recorded.
@@ -251,7 +201,7 @@ void TestSound::playReturnsBeforeTheFileIsDecoded()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("long.wav");
-    QVERIFY(WriteLongWav(path));
+    QVERIFY(WriteToneFile(path, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16, ThreeMinutes));
 
     RealSound sound;
     sound.playSoundLooping(path);
@@ -265,7 +215,8 @@ void TestSound::playReturnsBeforeTheFileIsDecoded()
     QVERIFY(!sound.soundStatus().builtinTone);
 
     // Stopped before the decoding ends, nothing starts afterwards.
-    QVERIFY(WriteLongWav(dir.filePath("other.wav")));
+    QVERIFY(WriteToneFile(dir.filePath("other.wav"), 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16,
+                          ThreeMinutes));
     sound.playSoundLooping(dir.filePath("other.wav"));
     QVERIFY(sound.soundStatus().starting);
     sound.stopSound();
