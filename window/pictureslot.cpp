@@ -14,11 +14,6 @@ PictureSlot::PictureSlot(PictureBox* box, QLabel* placeholder, const QString& fi
 {
 }
 
-bool PictureSlot::held() const
-{
-    return placeholder->isHidden();
-}
-
 void PictureSlot::hold(const core::Picture& picture)
 {
     box->setPicture(picture);

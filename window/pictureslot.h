@@ -5,9 +5,10 @@
 // load leaves the page saying no picture is held.
 //
 // Its file is written only when the user has taken a new picture in this
-// run, and the record marks it whenever a picture is shown or the record
-// marked it at start: a picture that could not be shown this time (damaged,
-// or away for a moment) is looked for again at the next start.
+// run. The record marks the picture when it marked it at start and no new one
+// was taken in, so a picture that could not be shown this time (damaged, or
+// away for a moment) is looked for again at the next start; and when a new
+// one was written, or could not be while an earlier file still stands.
 
 #include <QObject>
 #include <QString>
@@ -35,7 +36,6 @@ class PictureSlot : public QObject
 public:
     PictureSlot(PictureBox* box, QLabel* placeholder, const QString& fileName, QObject* parent);
 
-    bool held() const;
     // Whether the user took a new picture in during this run.
     bool replaced() const { return newPicture; }
     // Lets the user choose a picture file and takes it in; a file that
