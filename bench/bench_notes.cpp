@@ -51,7 +51,8 @@ int main(int argc, char** argv)
             t.restart();
             page.save();
             save.push_back(t.nsecsElapsed() / 1e6);
-            // The one-off cost when the user first opens the Note Taker page.
+            // Opening the Note Taker page: the editor's first slice of the
+            // text; the rest follows between events (bench_stalls times that).
             t.restart();
             page.show();
             shown.push_back(t.nsecsElapsed() / 1e6);

@@ -8,16 +8,9 @@ build=$1
 runs=${2:-20}
 dir=$(mktemp -d)
 server= keepalive= loaders=
-cleanup() {
-    for pid in $loaders $keepalive $server; do
-        kill "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-    done
-    rm -rf "$dir"
-}
-trap cleanup EXIT
-
 . "$(dirname "$0")/../tests/nullsink.sh"
+trap 'stop_processes $loaders; rm -rf "$dir"' EXIT
+
 start_null_sink "$dir" || exit 1
 
 echo "== idle"

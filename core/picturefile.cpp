@@ -53,6 +53,7 @@ Expected<QByteArray> ReadWholeFile(const QString& path)
     switch (problem.kind) {
     case ReadProblem::NotAFile:
         return Error{QStringLiteral("The picture file \"%1\" is not a file").arg(name)};
+    case ReadProblem::Missing:
     case ReadProblem::CannotOpen:
         return Error{
             QStringLiteral("Cannot open the picture file \"%1\": %2").arg(name, problem.detail)};

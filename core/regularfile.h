@@ -1,23 +1,27 @@
 #pragma once
 // Reading and replacing the files the program keeps: data files, pictures and
 // sounds are all read through ReadRegularFile, and every file the program
-// writes is replaced whole, never left half-written.
+// writes is replaced whole, never left half-written, and only ever where a
+// regular file stands or nothing does.
 
 #include "error.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QSaveFile>
 #include <QString>
 
 #include <limits>
+#include <memory>
 
 namespace core
 {
 
 struct ReadProblem {
     enum Kind {
+        Missing,    // nothing at all stands at the path
         NotAFile,   // a directory, device, FIFO or socket stands in the file's place
-        CannotOpen, // missing, or no permission
+        CannotOpen, // no permission, or a link that leads nowhere
         TooLarge,   // larger than the caller accepts
         ReadFailed, // opened, then failed
     };
@@ -25,20 +29,25 @@ struct ReadProblem {
     QString detail; // the system's words, where it gave any
 };
 
-enum class OverLimit {
-    Refuse,   // a larger file is a TooLarge problem
-    ReadStart // only the first maxBytes are read
-};
+// A regular file opened for reading, for a reader that takes only the parts
+// it needs. Only a regular file is opened, as below.
+Expected<std::unique_ptr<QFile>, ReadProblem> OpenRegularFile(const QString& path);
 
 // The bytes of a regular file. Only a regular file is read (after following
 // links): a named pipe would wait for a writer that never comes, and a device
-// may never end.
+// may never end. A file larger than maxBytes is a TooLarge problem.
 Expected<QByteArray, ReadProblem>
-ReadRegularFile(const QString& path, qint64 maxBytes = std::numeric_limits<qint64>::max(),
-                OverLimit overLimit = OverLimit::Refuse);
+ReadRegularFile(const QString& path, qint64 maxBytes = std::numeric_limits<qint64>::max());
+
+// Whether a save may put a new file at path: after following links, nothing
+// stands there yet or a regular file does. A link is written through (its
+// target replaced, the link kept); a device, FIFO, socket, directory or a
+// link that never ends is never replaced.
+bool MayReplace(const QString& path);
 
 // Replaces the file with bytes, atomically: on any failure the previous file
-// is left as it was. False when that failed.
+// is left as it was. A file made new is readable by its owner only; one
+// replaced keeps its mode. False when that failed.
 bool ReplaceFile(const QString& path, const QByteArray& bytes);
 
 // A file replaced in two steps, so that other files can be written between
@@ -49,7 +58,8 @@ class PendingFile
 public:
     explicit PendingFile(const QString& path) : file(path) {}
 
-    // False when the file cannot be written at all.
+    // False when the file cannot be written at all, or when something other
+    // than a regular file stands in its place (see MayReplace).
     bool open();
     // Writes the whole content and puts it in the old file's place; false
     // (the old file untouched) when anything fails.

@@ -1,9 +1,46 @@
 #include "textfile.h"
 
-#include "regularfile.h"
+#include <QStringDecoder>
+
+#include <optional>
 
 namespace core
 {
+
+namespace
+{
+// What Windows-1252 puts at 0x80 to 0x9F; the rest of the code page is
+// Latin-1. Kept here rather than asked of a codec library, which may not be
+// present.
+constexpr char16_t Windows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+QStringDecoder SystemDecoder()
+{
+    return QStringDecoder(QStringConverter::System, QStringConverter::Flag::Stateless |
+                                                        QStringConverter::Flag::ConvertInitialBom);
+}
+
+// A UTF-8 byte-order mark at the start of a file marks its encoding and is no
+// character of its text; anywhere else the character is kept.
+void DropByteOrderMark(QString& text)
+{
+    if (text.startsWith(QChar(QChar::ByteOrderMark)))
+        text.remove(0, 1);
+}
+
+// The bytes in the system's encoding; nothing when they are not valid in it.
+std::optional<QString> SystemText(QStringDecoder& decoder, const QByteArray& bytes)
+{
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+} // namespace
 
 QByteArray ToDiskBytes(const QByteArray& text)
 {
@@ -54,7 +91,23 @@ QByteArray JoinedFromDiskBytes(QByteArray bytes)
 
 QString FromDiskText(const QByteArray& bytes)
 {
-    return QString::fromLocal8Bit(bytes);
+    QStringDecoder decoder = SystemDecoder();
+    std::optional<QString> text = SystemText(decoder, bytes);
+    if (!text)
+        return FromWindows1252(bytes);
+    DropByteOrderMark(*text);
+    return *text;
+}
+
+QString FromWindows1252(const QByteArray& bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char byte : bytes) {
+        const auto b = quint8(byte);
+        *out++ = b >= 0x80 && b < 0xA0 ? QChar(Windows1252High[b - 0x80]) : QChar(b);
+    }
+    return text;
 }
 
 QByteArray ToDiskText(const QString& text)
@@ -67,8 +120,21 @@ QStringList TextLinesFromDiskBytes(const QByteArray& bytes)
     QStringList lines;
     const QList<QByteArray> raw = LinesFromDiskBytes(bytes);
     lines.reserve(raw.size());
+    QStringDecoder decoder = SystemDecoder();
+    for (const QByteArray& line : raw) {
+        std::optional<QString> text = SystemText(decoder, line);
+        if (!text)
+            break;
+        lines.append(std::move(*text));
+    }
+    if (lines.size() == raw.size()) {
+        if (!lines.isEmpty())
+            DropByteOrderMark(lines.first());
+        return lines;
+    }
+    lines.clear();
     for (const QByteArray& line : raw)
-        lines.append(FromDiskText(line));
+        lines.append(FromWindows1252(line));
     return lines;
 }
 
@@ -79,19 +145,19 @@ QString EditorLineEnds(const QString& text)
     return out;
 }
 
-std::optional<QStringList> ReadTextLines(const QString& path)
+Expected<QStringList, ReadProblem> ReadTextLines(const QString& path)
 {
     const auto bytes = ReadRegularFile(path);
     if (!bytes)
-        return std::nullopt;
+        return bytes.error();
     return TextLinesFromDiskBytes(*bytes);
 }
 
-std::optional<QString> ReadTextJoined(const QString& path)
+Expected<QString, ReadProblem> ReadTextJoined(const QString& path)
 {
     auto bytes = ReadRegularFile(path);
     if (!bytes)
-        return std::nullopt;
+        return bytes.error();
     return FromDiskText(JoinedFromDiskBytes(std::move(*bytes)));
 }
 

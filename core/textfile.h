@@ -4,14 +4,17 @@
 // On disk every line feed of a text is written as CR LF; on reading every CR
 // is dropped, a Ctrl-Z ends the data, and the rest splits into lines at line
 // feeds (a final line without its line feed still counts, a final line feed
-// adds no empty line). Texts are kept in the user's 8-bit code page.
+// adds no empty line). Texts are written in the system's encoding; a file
+// that is not valid in it is read as Windows-1252, the code page such files
+// come from, so that no byte is lost.
+
+#include "error.h"
+#include "regularfile.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-#include <optional>
 
 namespace core
 {
@@ -23,19 +26,25 @@ QList<QByteArray> LinesFromDiskBytes(const QByteArray& bytes);
 // to take in a large text whole.
 QByteArray JoinedFromDiskBytes(QByteArray bytes);
 
-// Texts in the user's code page, and back.
+// Texts in the system's encoding (UTF-8 on Linux, the ANSI code page on
+// Windows), and back. Bytes that are not valid in it are Windows-1252.
 QString FromDiskText(const QByteArray& bytes);
 QByteArray ToDiskText(const QString& text);
+// Every byte as Windows-1252: the five bytes that code page leaves undefined
+// become the control characters of the same number.
+QString FromWindows1252(const QByteArray& bytes);
+// The lines of the bytes, all decoded the same way: a file is in the system's
+// encoding or it is not.
 QStringList TextLinesFromDiskBytes(const QByteArray& bytes);
 
 // Lines that an editor separates with CR LF: each line feed of the text
 // becomes CR LF, which the conventions then put on disk as CR CR LF.
 QString EditorLineEnds(const QString& text);
 
-// A data file's lines, or its text with the lines joined by line feeds;
-// nothing when the file cannot be read.
-std::optional<QStringList> ReadTextLines(const QString& path);
-std::optional<QString> ReadTextJoined(const QString& path);
+// A data file's lines, or its text with the lines joined by line feeds; why
+// not when the file cannot be read.
+Expected<QStringList, ReadProblem> ReadTextLines(const QString& path);
+Expected<QString, ReadProblem> ReadTextJoined(const QString& path);
 
 // Replaces the file with the text (atomically: on any failure the previous
 // file is left as it was). Returns false on failure.

@@ -2,12 +2,14 @@
 
 #include "regularfile.h"
 
+#include <QBuffer>
+#include <QIODevice>
+
 #include <sndfile.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -16,47 +18,38 @@ namespace core
 
 namespace
 {
-// An alarm sound is seconds long; a huge file is looped from its first
-// minutes rather than allowed to fill the memory.
-constexpr sf_count_t MaxFrames = sf_count_t(48000) * 60 * 3;
 constexpr sf_count_t BlockFrames = 4096;
-// Only the start of a larger file is read: it holds more than MaxFrames of
-// any ordinary WAV.
-constexpr qint64 MaxFileBytes = qint64(64) * 1024 * 1024;
 
 struct CloseSndfile {
     void operator()(SNDFILE* file) const { sf_close(file); }
 };
 using Sndfile = std::unique_ptr<SNDFILE, CloseSndfile>;
 
-// libsndfile reading from memory.
-struct Memory {
-    const QByteArray& bytes;
-    sf_count_t position = 0;
-};
-
-sf_count_t Length(void* memory)
+// libsndfile reading from a Qt device: a file is read only where the decoder
+// looks, so a header claiming gigabytes costs nothing until it is believed.
+QIODevice* Device(void* device)
 {
-    return static_cast<Memory*>(memory)->bytes.size();
+    return static_cast<QIODevice*>(device);
 }
 
-sf_count_t Seek(sf_count_t offset, int whence, void* memory)
+sf_count_t Length(void* device)
 {
-    auto* m = static_cast<Memory*>(memory);
-    const sf_count_t base = whence == SEEK_CUR   ? m->position
-                            : whence == SEEK_END ? sf_count_t(m->bytes.size())
-                                                 : 0;
-    m->position = std::clamp<sf_count_t>(base + offset, 0, m->bytes.size());
-    return m->position;
+    return Device(device)->size();
 }
 
-sf_count_t Read(void* out, sf_count_t count, void* memory)
+sf_count_t Seek(sf_count_t offset, int whence, void* device)
 {
-    auto* m = static_cast<Memory*>(memory);
-    const sf_count_t n = std::clamp<sf_count_t>(count, 0, m->bytes.size() - m->position);
-    std::memcpy(out, m->bytes.constData() + m->position, size_t(n));
-    m->position += n;
-    return n;
+    QIODevice* d = Device(device);
+    const sf_count_t base = whence == SEEK_CUR ? d->pos() : whence == SEEK_END ? d->size() : 0;
+    d->seek(std::clamp<sf_count_t>(base + offset, 0, d->size()));
+    return d->pos();
+}
+
+sf_count_t Read(void* out, sf_count_t count, void* device)
+{
+    const qint64 got =
+        Device(device)->read(static_cast<char*>(out), std::max<sf_count_t>(count, 0));
+    return std::max<qint64>(got, 0);
 }
 
 sf_count_t Write(const void*, sf_count_t, void*)
@@ -64,9 +57,9 @@ sf_count_t Write(const void*, sf_count_t, void*)
     return 0;
 }
 
-sf_count_t Tell(void* memory)
+sf_count_t Tell(void* device)
 {
-    return static_cast<Memory*>(memory)->position;
+    return Device(device)->pos();
 }
 
 bool IsWavContainer(int format)
@@ -97,27 +90,20 @@ void AppendFrames(const float* in, sf_count_t frames, int channels, std::int16_t
         *out++ = ToInt16(right / float(channels / 2));
     }
 }
-} // namespace
 
-std::optional<Pcm> ReadWav(const QString& path)
-{
-    const auto bytes = ReadRegularFile(path, MaxFileBytes, OverLimit::ReadStart);
-    if (!bytes)
-        return std::nullopt;
-    return DecodeWav(*bytes);
-}
-
-std::optional<Pcm> DecodeWav(const QByteArray& bytes)
+Expected<Pcm, WavProblem> Decode(QIODevice& device)
 {
     SF_VIRTUAL_IO io{Length, Seek, Read, Write, Tell};
-    Memory memory{bytes};
     SF_INFO info{};
-    Sndfile file(sf_open_virtual(&io, SFM_READ, &info, &memory));
+    Sndfile file(sf_open_virtual(&io, SFM_READ, &info, &device));
     // libsndfile reads many formats; the alarm plays WAV files only, and
     // anything else gets the built-in tone.
     if (!file || !IsWavContainer(info.format) || info.channels < 1 || info.samplerate < 1 ||
         info.frames < 1)
-        return std::nullopt;
+        return WavProblem::NotPlayable;
+    const sf_count_t wanted = std::min<sf_count_t>(info.frames, MaxWavFrames);
+    if (wanted * info.channels > MaxWavSamples)
+        return WavProblem::TooLarge;
 
     Pcm pcm;
     pcm.sampleRate = info.samplerate;
@@ -126,8 +112,6 @@ std::optional<Pcm> DecodeWav(const QByteArray& bytes)
     // Floats keep 24-bit and float files exact until the final rounding, and
     // libsndfile scales every integer width to the same range.
     std::vector<float> block(size_t(BlockFrames) * size_t(info.channels));
-    const sf_count_t wanted = std::min(info.frames, MaxFrames);
-    pcm.samples.reserve(qsizetype(wanted) * frameBytes);
     for (sf_count_t done = 0; done < wanted;) {
         const sf_count_t got =
             sf_readf_float(file.get(), block.data(), std::min(BlockFrames, wanted - done));
@@ -140,8 +124,25 @@ std::optional<Pcm> DecodeWav(const QByteArray& bytes)
         done += got;
     }
     if (pcm.samples.isEmpty())
-        return std::nullopt;
+        return WavProblem::NotPlayable;
     return pcm;
+}
+} // namespace
+
+Expected<Pcm, WavProblem> ReadWav(const QString& path)
+{
+    Expected<std::unique_ptr<QFile>, ReadProblem> file = OpenRegularFile(path);
+    if (!file)
+        return WavProblem::NotPlayable;
+    return Decode(**file);
+}
+
+Expected<Pcm, WavProblem> DecodeWav(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return Decode(buffer);
 }
 
 } // namespace core

@@ -2,10 +2,10 @@
 // Reads a WAV file into 16-bit PCM ready to loop. Only RIFF/WAVE files are
 // accepted, as the alarm promises WAV; the decoding itself is libsndfile's.
 
+#include "error.h"
+
 #include <QByteArray>
 #include <QString>
-
-#include <optional>
 
 namespace core
 {
@@ -16,9 +16,23 @@ struct Pcm {
     QByteArray samples; // interleaved signed 16-bit, native byte order
 };
 
-// Nothing when the file is missing, unreadable, not a WAV, or holds no sound.
-std::optional<Pcm> ReadWav(const QString& path);
+enum class WavProblem {
+    NotPlayable, // missing, unreadable, not a WAV, or no sound in it
+    TooLarge,    // more samples than the alarm decodes (MaxWavSamples)
+};
+
+// A long sound is looped from its first three minutes at 48 kHz.
+constexpr qint64 MaxWavFrames = qint64(48000) * 60 * 3;
+// Those three minutes with eight channels, the widest layout ordinary WAV
+// files have. Every frame is decoded with all its channels, so a file whose
+// header asks for more (a thousand channels say) is refused at once rather
+// than decoded for minutes.
+constexpr qint64 MaxWavSamples = MaxWavFrames * 8;
+
+// The sound of a WAV file, or why there is none. Only the parts of the file
+// the sound needs are read.
+Expected<Pcm, WavProblem> ReadWav(const QString& path);
 // The same for a WAV file's bytes.
-std::optional<Pcm> DecodeWav(const QByteArray& bytes);
+Expected<Pcm, WavProblem> DecodeWav(const QByteArray& bytes);
 
 } // namespace core

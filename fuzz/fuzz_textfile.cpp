@@ -28,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         REQUIRE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         REQUIRE(file.write(bytes) == bytes.size());
     }
-    const std::optional<QStringList> lines = core::ReadTextLines(Path());
-    const std::optional<QString> joined = core::ReadTextJoined(Path());
+    const auto lines = core::ReadTextLines(Path());
+    const auto joined = core::ReadTextJoined(Path());
     REQUIRE(lines && joined);
     REQUIRE(lines->join(QLatin1Char('\n')) == *joined);
 

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         REQUIRE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         REQUIRE(file.write(reinterpret_cast<const char*>(data), qint64(size)) == qint64(size));
     }
-    if (const std::optional<core::Pcm> pcm = core::ReadWav(Path())) {
+    if (const auto pcm = core::ReadWav(Path())) {
         REQUIRE(pcm->channels == 1 || pcm->channels == 2);
         REQUIRE(pcm->sampleRate > 0);
         REQUIRE(!pcm->samples.isEmpty());

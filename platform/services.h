@@ -21,6 +21,7 @@ namespace platform
 
 struct SoundStatus {
     bool playing = false;     // a loop has been asked for and not stopped
+    bool starting = false;    // the file is still being decoded; nothing sounds yet
     bool builtinTone = false; // the chosen file could not be played
     bool audible = false;     // an audio output accepted the stream
 };
@@ -56,7 +57,10 @@ public:
 
     // Plays the WAV at path looping and asynchronously, replacing whatever
     // the program is playing; a file that cannot be played gives a built-in
-    // tone. Where no audio output takes the sound, soundUnheard() follows.
+    // tone. Returns at once: the file is decoded away from the caller's
+    // thread and sounds as soon as that is done. Where no audio output takes
+    // the sound, soundUnheard() follows; a file too large to decode rings the
+    // tone at once and soundRefused() says why.
     virtual void playSoundLooping(const QString& path) = 0;
     virtual void stopSound() = 0;
     // Readies the sound output for a coming play of the same path, so the
@@ -93,6 +97,9 @@ public:
 signals:
     // A sound should be playing but no audio output took it.
     void soundUnheard();
+    // The file asked for will not be played, in words for the user; the
+    // built-in tone rings in its place.
+    void soundRefused(const QString& text);
     void terminationRequested();
     void wallClockDue();
     void clockChanged();

@@ -6,10 +6,12 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QMediaDevices>
 #include <QTimerEvent>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <cstring>
 
@@ -73,6 +75,7 @@ SoundOutput::SoundOutput(QObject* parent) : QObject(parent)
     if (QCoreApplication::instance())
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
                 &SoundOutput::stop);
+    connect(&decoding, &QFutureWatcher<Decoded>::finished, this, &SoundOutput::decodingDone);
 }
 
 SoundOutput::~SoundOutput()
@@ -80,17 +83,49 @@ SoundOutput::~SoundOutput()
     stop();
 }
 
-std::optional<core::Pcm> SoundOutput::decoded(const QString& path)
+// Runs on a worker thread: a WAV takes up to a few hundred milliseconds to
+// decode, and the window must not stand still meanwhile.
+SoundOutput::Decoded SoundOutput::Decode(const QString& path)
 {
     const QFileInfo file(path);
-    if (file.exists() && path == cache.path && file.lastModified() == cache.modified &&
-        file.size() == cache.size)
-        return cache.pcm;
-    cache.pcm = core::ReadWav(path);
-    cache.path = cache.pcm ? path : QString();
-    cache.modified = file.lastModified();
-    cache.size = file.size();
-    return cache.pcm;
+    Decoded decoded;
+    decoded.path = path;
+    decoded.modified = file.lastModified();
+    decoded.size = file.size();
+    core::Expected<core::Pcm, core::WavProblem> pcm = core::ReadWav(path);
+    if (pcm)
+        decoded.pcm = std::move(*pcm);
+    else
+        decoded.tooLarge = pcm.error() == core::WavProblem::TooLarge;
+    return decoded;
+}
+
+bool SoundOutput::Fresh(const Decoded& decoded, const QString& path)
+{
+    const QFileInfo file(path);
+    return (decoded.pcm || decoded.tooLarge) && decoded.path == path && file.exists() &&
+           file.lastModified() == decoded.modified && file.size() == decoded.size;
+}
+
+void SoundOutput::decodeInBackground(const QString& path)
+{
+    if (decoding.isRunning() && decodingPath == path)
+        return;
+    // A decoding of another file still running is left to finish unheeded.
+    decodingPath = path;
+    decoding.setFuture(QtConcurrent::run(&SoundOutput::Decode, path));
+}
+
+void SoundOutput::decodingDone()
+{
+    Decoded decoded = decoding.result();
+    if (decoded.pcm || decoded.tooLarge)
+        cache = decoded;
+    if (!playWhenDecoded)
+        return;
+    playWhenDecoded = false;
+    current.starting = false;
+    start(decoded);
 }
 
 void SoundOutput::play(const QString& path)
@@ -98,13 +133,32 @@ void SoundOutput::play(const QString& path)
     // The old stream goes first, so two sounds never overlap or mix.
     stop();
     current.playing = true;
-    std::optional<core::Pcm> pcm = decoded(path);
+    if (Fresh(cache, path))
+        return start(cache);
+    current.starting = true;
+    playWhenDecoded = true;
+    decodeInBackground(path);
+}
+
+void SoundOutput::start(const Decoded& decoded)
+{
+    std::optional<core::Pcm> pcm = decoded.pcm;
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (pcm && !device.isNull() && !device.isFormatSupported(FormatOf(*pcm)))
         pcm.reset();
     current.builtinTone = !pcm;
     if (!pcm)
         pcm = BuiltinTone();
+    if (decoded.tooLarge)
+        // Queued, so whatever shows it does so once the tone has started.
+        QMetaObject::invokeMethod(
+            this,
+            [this, path = QDir::toNativeSeparators(decoded.path)] {
+                emit refused(QStringLiteral("The alarm sound \"%1\" is too large to play; the "
+                                            "built-in alarm tone rings instead.")
+                                 .arg(path));
+            },
+            Qt::QueuedConnection);
     if (device.isNull())
         return silent();
 
@@ -130,6 +184,7 @@ void SoundOutput::play(const QString& path)
 
 void SoundOutput::stop()
 {
+    playWhenDecoded = false;
     topUpTimer.stop();
     output = nullptr;
     if (sink) {
@@ -145,7 +200,9 @@ void SoundOutput::stop()
 void SoundOutput::prepare(const QString& path)
 {
     QMediaDevices::defaultAudioOutput();
-    decoded(path);
+    // A play waiting for its file comes first.
+    if (!playWhenDecoded && !Fresh(cache, path))
+        decodeInBackground(path);
 }
 
 void SoundOutput::timerEvent(QTimerEvent* event)

@@ -91,6 +91,7 @@ SoundOutput& SystemServices::sound()
     if (!soundOutput) {
         soundOutput = new SoundOutput(this);
         connect(soundOutput, &SoundOutput::unheard, this, &Services::soundUnheard);
+        connect(soundOutput, &SoundOutput::refused, this, &Services::soundRefused);
     }
     return *soundOutput;
 }

@@ -3,7 +3,8 @@
 # keeping that sink's monitor running (an idle one drops data).
 # Call start_null_sink DIR; it sets PULSE_SERVER, HOME and XDG_RUNTIME_DIR to
 # DIR so nothing reaches a desktop session, and leaves the server's PID in
-# $server and the silent stream's in $keepalive for the caller to stop.
+# $server and the silent stream's in $keepalive; stop_processes ends those
+# and any other PIDs given.
 
 start_null_sink() {
     _dir=$1
@@ -24,4 +25,13 @@ start_null_sink() {
     done
     pacat --latency-msec=10 /dev/zero &
     keepalive=$!
+}
+
+# stop_processes PID...: ends each process given, then the silent stream and
+# the server, waiting for every one.
+stop_processes() {
+    for _pid in "$@" $keepalive $server; do
+        kill "$_pid" 2>/dev/null
+        wait "$_pid" 2>/dev/null
+    done
 }

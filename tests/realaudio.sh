@@ -14,21 +14,14 @@ done
 
 dir=$(mktemp -d)
 server= keepalive= recorder=
-cleanup() {
-    for pid in $recorder $keepalive $server; do
-        kill "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-    done
-    rm -rf "$dir"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/nullsink.sh"
+trap 'stop_processes $recorder; rm -rf "$dir"' EXIT
 fail() {
     echo "FAIL: $*"
     sed 's/^/pulseaudio: /' "$dir/pulse.log" | tail -20
     exit 1
 }
 
-. "$(dirname "$0")/nullsink.sh"
 start_null_sink "$dir" || fail "no sound server"
 parecord --raw --format=s16le --channels=1 --rate=48000 --latency-msec=10 \
     -d null.monitor "$dir/recording.raw" &

@@ -32,12 +32,20 @@ int Play(int argc, char** argv)
     const int quietMs = std::atoi(argv[4]);
     int result = 0;
     platform::SystemServices sound;
-    QTimer::singleShot(0, [&] {
-        sound.playSoundLooping(wav);
+    // The file is decoded away from the event loop; the stream opens after.
+    QTimer started;
+    QObject::connect(&started, &QTimer::timeout, [&] {
         const platform::SoundStatus status = sound.soundStatus();
+        if (status.starting)
+            return;
+        started.stop();
         std::printf("playing: audible=%d builtinTone=%d\n", status.audible, status.builtinTone);
         if (!status.audible)
             result = 3;
+    });
+    QTimer::singleShot(0, [&] {
+        sound.playSoundLooping(wav);
+        started.start(1);
     });
     QTimer::singleShot(playMs, [&] {
         if (!sound.soundStatus().audible)

@@ -1,6 +1,8 @@
 // Damaged and hostile data files met at start: whatever a data file holds, or
 // whatever stands in its place, the program starts, tells the user what the
-// loaders promise, and every other file still loads.
+// loaders promise, and every other file still loads. At the close, a file
+// that was there but could not be read is left exactly as it was unless the
+// user changed its page, and a save never replaces what is not a file.
 
 #include "datafolder.h"
 #include "fakeplatform.h"
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QTableWidget>
 #include <QTimeEdit>
@@ -24,6 +27,9 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#ifdef Q_OS_LINUX
+#include <sys/sysmacros.h>
+#endif
 #include <unistd.h>
 #endif
 #ifdef Q_OS_LINUX
@@ -70,27 +76,58 @@ QString AlarmSoundShown(const MainWindow& form)
     return Find<QLineEdit>(form, "alarmPage", "soundPath")->text();
 }
 
+void ChangeStudent(const MainWindow& form)
+{
+    Find<QLineEdit>(form, "studentPage", "name")->setText("Changed");
+}
+
+void ChangeNotes(const MainWindow& form)
+{
+    Find<NotePad>(form, "notesPage", "notes")->setPlainText("Changed");
+}
+
+void ChangeHomework(const MainWindow& form)
+{
+    Find<QLineEdit>(form, "homeworkPage", "name")->setText("Changed");
+    Find<QPushButton>(form, "homeworkPage", "addButton")->click();
+}
+
+void ChangeAlarmTimes(const MainWindow& form)
+{
+    Find<QTimeEdit>(form, "alarmPage", "alarm1Time")->setTime(QTime(6, 5, 4));
+}
+
+void ChangeAlarmSound(const MainWindow& form)
+{
+    Find<QLineEdit>(form, "alarmPage", "soundPath")->setText("/Changed.wav");
+}
+
 // A data file loaded at start, a sound file of its kind, what its page shows
-// as text, and whether that text is the file's own (rather than, say, times).
+// as text, whether that text is the file's own (rather than, say, times), and
+// how the user changes the page.
 struct Loader {
     QString file;
     QByteArray sample;
     QString sampleShown;
     std::function<QString(const MainWindow&)> shown;
+    std::function<void(const MainWindow&)> change;
     bool showsText = true;
 };
 
 const std::vector<Loader>& Loaders()
 {
     static const std::vector<Loader> loaders = {
-        {"student_info.dat", "Ann\r\n7\r\nUni\r\n42", "Ann\n7\nUni\n42", StudentShown},
-        {"notes.txt", "buy paper\r\r\nexam friday", "buy paper\nexam friday", NotesShown},
+        {"student_info.dat", "Ann\r\n7\r\nUni\r\n42", "Ann\n7\nUni\n42", StudentShown,
+         ChangeStudent},
+        {"notes.txt", "buy paper\r\r\nexam friday", "buy paper\nexam friday", NotesShown,
+         ChangeNotes},
         {"hw.dat", "Math Ex=1/12/2027 @ 9:00:00 AM\r\r\n", "Math Ex\t1/12/2027 @ 9:00:00 AM",
-         HomeworkShown},
+         HomeworkShown, ChangeHomework},
         {"alarm.dat", "7:30:00 AM\r\n8:15:00 PM",
          core::TimeText(QTime(7, 30)) + "\n" + core::TimeText(QTime(20, 15)), AlarmTimesShown,
-         false},
-        {"alarmfile.dat", "/home/ann/wake.wav", "/home/ann/wake.wav", AlarmSoundShown},
+         ChangeAlarmTimes, false},
+        {"alarmfile.dat", "/home/ann/wake.wav", "/home/ann/wake.wav", AlarmSoundShown,
+         ChangeAlarmSound},
     };
     return loaders;
 }
@@ -103,6 +140,7 @@ enum Damage {
     NamedPipe,   // a FIFO, which would block an ordinary open forever
     SymlinkLoop, // a link that points at itself
     ReadError,   // opens, then fails to read
+    DeviceLink,  // a link to a device node
 };
 
 #ifdef Q_OS_LINUX
@@ -155,8 +193,14 @@ QString MakeDamage(Damage damage, const QString& path, const QByteArray& bytes)
         if (!file.open(QIODevice::WriteOnly) || file.write("secret") != 6)
             return QStringLiteral("cannot write the file");
         file.close();
-        return file.setPermissions(QFileDevice::WriteOwner) ? QString()
-                                                            : QStringLiteral("no permissions");
+        if (!file.setPermissions(QFileDevice::WriteOwner))
+            return QStringLiteral("no permissions");
+#ifdef Q_OS_LINUX
+        // The test reads as root only where it can give up reading anything.
+        if (geteuid() == 0 && !NoFileAccessOverride().active)
+            return QStringLiteral("root reads any file here");
+#endif
+        return QString();
 #else
         return QStringLiteral("permission bits do not stop reading here");
 #endif
@@ -182,8 +226,48 @@ QString MakeDamage(Damage damage, const QString& path, const QByteArray& bytes)
 #else
         return QStringLiteral("no file that fails to read here");
 #endif
+    case DeviceLink: {
+#ifdef Q_OS_UNIX
+        // A null device's numbers, the node made beside the data files: the
+        // machine's own /dev is never touched. Needs CAP_MKNOD.
+        const QString device = path + QStringLiteral(".device");
+        QFile::remove(device);
+        if (mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+            return QStringLiteral("cannot make a device node here (needs CAP_MKNOD)");
+        return QFile::link(device, path) ? QString() : QStringLiteral("no symbolic links");
+#else
+        return QStringLiteral("no device nodes here");
+#endif
+    }
     }
     return QStringLiteral("unknown damage");
+}
+
+// What stands at path, and where it leads: its kind and mode, a link's
+// target, a regular file's bytes. Equal before and after when a save left it
+// alone.
+QString Standing(const QString& path, bool followLink = true)
+{
+#ifdef Q_OS_UNIX
+    struct stat st;
+    if (lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return QStringLiteral("nothing");
+    QString what = QString::number(st.st_mode, 8);
+    if (S_ISLNK(st.st_mode))
+        return what + " -> " + QFile::symLinkTarget(path) +
+               (followLink ? ": " + Standing(QFile::symLinkTarget(path), false) : QString());
+    if (S_ISREG(st.st_mode) && QFileInfo(path).canonicalFilePath() != "/proc/self/mem") {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            what += " " + QString::fromLatin1(file.readAll().toHex());
+    }
+    return what;
+#else
+    Q_UNUSED(followLink);
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll().toHex())
+                                          : QStringLiteral("unreadable");
+#endif
 }
 
 // Bytes with every value, line feeds and Ctrl-Z included, the same each run.
@@ -238,6 +322,8 @@ class TestDamaged : public QObject
 private slots:
     void dataFile_data();
     void dataFile();
+    void changedPageOverUnreadFile_data();
+    void changedPageOverUnreadFile();
     void savedPicture_data();
     void savedPicture();
     void hundredMegabyteNotes();
@@ -262,9 +348,9 @@ void TestDamaged::dataFile_data()
         };
         row("binary garbage") << i << int(Bytes) << Garbage(256 * 1024) << QStringList();
         row("4 MB without a line end") << i << int(Bytes) << longLine << QStringList{"BEGINxxx"};
+        // Not UTF-8, so taken as Windows-1252: every byte kept as a character.
         row("invalid UTF-8") << i << int(Bytes) << QByteArray("left \xc3\x28 \xff\xfe\x80 right")
-                             << QStringList{"left ", " right",
-                                            QString(QChar::ReplacementCharacter)};
+                             << QStringList{QString::fromUtf8("left Ã( ÿþ€ right")};
         row("NUL bytes") << i << int(Bytes) << QByteArray("one\0two", 7) << QStringList{"one"};
         row("only carriage returns, then Ctrl-Z")
             << i << int(Bytes) << QByteArray("\r\r\r\x1a\r\nnot read") << QStringList();
@@ -273,6 +359,7 @@ void TestDamaged::dataFile_data()
         row("a named pipe") << i << int(NamedPipe) << QByteArray() << QStringList();
         row("a link to itself") << i << int(SymlinkLoop) << QByteArray() << QStringList();
         row("fails after opening") << i << int(ReadError) << QByteArray() << QStringList();
+        row("a link to a device") << i << int(DeviceLink) << QByteArray() << QStringList();
     }
 }
 
@@ -299,16 +386,16 @@ void TestDamaged::dataFile()
     const QString cannot = MakeDamage(Damage(damage), path, bytes);
     if (!cannot.isEmpty())
         QSKIP(qPrintable(cannot));
+    const QString before = Standing(path);
 
-#ifdef Q_OS_LINUX
-    NoFileAccessOverride heldToPermissions;
-    if (damage == Unreadable && geteuid() == 0 && !heldToPermissions.active)
-        QSKIP("root reads any file here");
-#endif
     const bool refused = damage != Bytes;
+    QString shown;
     {
+#ifdef Q_OS_LINUX
+        const NoFileAccessOverride heldToPermissions;
+#endif
         MainWindow form(fake);
-        const QString shown = damaged.shown(form);
+        shown = damaged.shown(form);
         if (refused) {
             QCOMPARE(fake.boxes.size(), 1);
             QCOMPARE(fake.boxes[0].caption, QString("Saving Error"));
@@ -323,15 +410,73 @@ void TestDamaged::dataFile()
         for (const Loader& other : Loaders())
             if (other.file != damaged.file)
                 QCOMPARE(other.shown(form), other.sampleShown);
-        if (refused)
-            return;
-
-        // What a damaged file gave the page is what the next start shows.
         form.close();
-        const QString restored = damaged.shown(MainWindow(fake));
-        QVERIFY(fake.boxes.isEmpty());
-        QVERIFY(restored == shown);
+        if (refused) {
+            // The page held none of the file, and the user changed nothing:
+            // the close leaves the file exactly as it found it, silently.
+            QCOMPARE(fake.boxes.size(), 1);
+        }
     }
+    if (refused) {
+        QCOMPARE(Standing(path), before);
+        return;
+    }
+    // What a damaged file gave the page is what the next start shows.
+    fake.boxes.clear();
+    const QString restored = damaged.shown(MainWindow(fake));
+    QVERIFY(fake.boxes.isEmpty());
+    QVERIFY(restored == shown);
+}
+
+// A page the user changed is saved even over a file that could not be read
+// at start, where a regular file stands; where something else does, the
+// save fails with the box and leaves it alone.
+void TestDamaged::changedPageOverUnreadFile_data()
+{
+    QTest::addColumn<int>("loader");
+    QTest::addColumn<int>("damage");
+    for (int i = 0; i < int(Loaders().size()); ++i) {
+        const QByteArray file = Loaders()[size_t(i)].file.toUtf8();
+        for (const auto& [damage, name] : {std::pair{Unreadable, "unreadable"},
+                                           {Directory, "a directory"},
+                                           {NamedPipe, "a named pipe"},
+                                           {SymlinkLoop, "a link to itself"},
+                                           {DeviceLink, "a link to a device"}})
+            QTest::addRow("%s: %s", file.constData(), name) << i << int(damage);
+    }
+}
+
+void TestDamaged::changedPageOverUnreadFile()
+{
+    QFETCH(int, loader);
+    QFETCH(int, damage);
+    const Loader& damaged = Loaders()[size_t(loader)];
+
+    FakePlatform fake;
+    fake.seedEmptyDataFiles();
+    const QString path = fake.path(damaged.file);
+    const QString cannot = MakeDamage(Damage(damage), path, QByteArray());
+    if (!cannot.isEmpty())
+        QSKIP(qPrintable(cannot));
+    const QString before = Standing(path);
+    {
+#ifdef Q_OS_LINUX
+        const NoFileAccessOverride heldToPermissions;
+#endif
+        MainWindow form(fake);
+        QCOMPARE(fake.boxes.size(), 1);
+        damaged.change(form);
+        form.close();
+    }
+    if (damage == Unreadable) {
+        QCOMPARE(fake.boxes.size(), 1);
+        QVERIFY2(Standing(path) != before, "the changed page was not saved");
+        return;
+    }
+    QCOMPARE(fake.boxes.size(), 2);
+    QCOMPARE(fake.boxes[1].caption, QString("Saving Error"));
+    QCOMPARE(fake.boxes[1].text, core::SaveFailureMessage);
+    QCOMPARE(Standing(path), before);
 }
 
 // The record names both pictures; the photo is damaged, the time table is not.
@@ -481,7 +626,7 @@ void TestDamaged::alarmSound()
     const QString cannot = MakeDamage(Damage(damage), path, bytes);
     if (!cannot.isEmpty())
         QSKIP(qPrintable(cannot));
-    const std::optional<core::Pcm> pcm = core::ReadWav(path);
+    const auto pcm = core::ReadWav(path);
     QCOMPARE(pcm.has_value(), plays);
     if (plays) {
         QVERIFY(pcm->channels == 1 || pcm->channels == 2);

@@ -33,6 +33,8 @@ private slots:
     void failedSaveKeepsOldFileAndSaysSo();
     void editsBeforeThePageIsOpenedWin();
     void longUnbrokenTextWrapsAnywhere();
+    void largeNotesOpenASliceAtATime();
+    void editingAVeryLongLine();
 };
 
 void TestNotepad::roundTrip_data()
@@ -130,11 +132,85 @@ void TestNotepad::longUnbrokenTextWrapsAnywhere()
     fake.seedEmptyDataFiles();
     const QByteArray run(300000, 'x');
     fake.write("notes.txt", "short words\r\r\n" + run);
+    {
+        MainWindow form(fake);
+        form.show();
+        OpenNotesPage(form);
+        QCOMPARE(Notes(form)->wordWrapMode(), QTextOption::WrapAnywhere);
+        QTRY_VERIFY(Notes(form)->holdsAll());
+        QVERIFY(Notes(form)->toPlainText().startsWith("short words\nxxxx"));
+        QCOMPARE(Notes(form)->text(), "short words\n" + QString::fromLatin1(run));
+        form.close();
+    }
+    QCOMPARE(fake.read("notes.txt"), "short words\r\r\n" + run);
+}
+
+// Hundreds of thousands of lines reach the editor a slice at a time, the page
+// open (and the window answering) meanwhile; what is saved is the file as it
+// was, whether the close comes before the editor holds it all or after.
+void TestNotepad::largeNotesOpenASliceAtATime()
+{
+    FakePlatform fake;
+    fake.seedEmptyDataFiles();
+    QByteArray disk;
+    for (int i = 0; i < 300000; ++i)
+        disk += "\r\r\n";
+    disk += "end";
+    fake.write("notes.txt", disk);
+    const QString text = QString(300000, QLatin1Char('\n')) + "end";
+    {
+        MainWindow form(fake);
+        form.show();
+        OpenNotesPage(form);
+        QVERIFY(!Notes(form)->holdsAll());
+        QVERIFY(Notes(form)->isReadOnly());
+        form.close();
+    }
+    QCOMPARE(fake.read("notes.txt"), disk);
+    {
+        MainWindow form(fake);
+        form.show();
+        OpenNotesPage(form);
+        QTRY_VERIFY_WITH_TIMEOUT(Notes(form)->holdsAll(), 100000);
+        QVERIFY(!Notes(form)->isReadOnly());
+        QCOMPARE(Notes(form)->toPlainText(), text);
+        Notes(form)->moveCursor(QTextCursor::End);
+        QTest::keyClicks(Notes(form), "!");
+        form.close();
+    }
+    QCOMPARE(fake.read("notes.txt"), disk + "!");
+}
+
+// A line of many thousand characters is held as several blocks so that
+// showing and typing in it stay quick; typing in it, a line break included,
+// gives exactly the text typed.
+void TestNotepad::editingAVeryLongLine()
+{
+    FakePlatform fake;
+    fake.seedEmptyDataFiles();
+    QString line;
+    while (line.size() < 20000)
+        line += QString::number(line.size()) + " ";
+    fake.write("notes.txt", "first\r\r\n" + line.toLatin1() + "\r\r\nlast");
+
     MainWindow form(fake);
     form.show();
     OpenNotesPage(form);
-    QCOMPARE(Notes(form)->wordWrapMode(), QTextOption::WrapAnywhere);
-    QCOMPARE(Notes(form)->toPlainText(), "short words\n" + QString::fromLatin1(run));
+    QTRY_VERIFY(Notes(form)->holdsAll());
+    QVERIFY(Notes(form)->document()->blockCount() > 3);
+    // Where the user clicks: just after a piece of text well into the line.
+    const QTextCursor found = Notes(form)->document()->find(line.mid(8990, 10));
+    QVERIFY(!found.isNull());
+    QTextCursor cursor = Notes(form)->textCursor();
+    cursor.setPosition(found.selectionEnd());
+    Notes(form)->setTextCursor(cursor);
+    QTest::keyClick(Notes(form), Qt::Key_Return);
+    QTest::keyClicks(Notes(form), "X");
+    Notes(form)->moveCursor(QTextCursor::End);
+    QTest::keyClicks(Notes(form), "!");
+    form.close();
+    QCOMPARE(fake.read("notes.txt"), "first\r\r\n" + line.left(9000).toLatin1() + "\r\r\nX" +
+                                         line.mid(9000).toLatin1() + "\r\r\nlast!");
 }
 
 QTEST_MAIN(TestNotepad)

@@ -1,13 +1,16 @@
 // The real sound service, on a machine without any sound server: which WAV
 // files it decodes and which fall back to the built-in tone, that a play and a
-// stop return at once whatever the file, and that an alarm nobody can hear
-// brings the window forward instead.
+// stop return at once whatever the file (decoding runs on a worker), that a
+// file too large to decode rings the tone with a word to the user, and that
+// an alarm nobody can hear brings the window forward instead.
 
 #include "fakeplatform.h"
 #include "find.h"
 #include "mainwindow.h"
+#include "soundfiles.h"
 #include "wavfile.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimeEdit>
@@ -94,6 +97,8 @@ class TestSound : public QObject
 private slots:
     void files_data();
     void files();
+    void playReturnsBeforeTheFileIsDecoded();
+    void tooLargeSoundRingsToneAndSaysWhy();
     void newPlayReplacesOldAndStopEndsIt();
     void stopBeforeAnyPlayOpensNothing();
     void unheardAlarmBringsWindowForward();
@@ -103,27 +108,34 @@ void TestSound::files_data()
 {
     QTest::addColumn<QByteArray>("bytes"); // empty: no file at all
     QTest::addColumn<bool>("decodes");
+    QTest::addColumn<bool>("refused"); // too large to decode
     QTest::addColumn<int>("rate");
     QTest::addColumn<int>("channels");
     QTest::addColumn<int>("frames");
 
-    QTest::newRow("8-bit") << WavFile(1, 8, 1, 8000, 800) << true << 8000 << 1 << 800;
-    QTest::newRow("16-bit stereo") << WavFile(1, 16, 2, 44100, 4410) << true << 44100 << 2 << 4410;
-    QTest::newRow("24-bit") << WavFile(1, 24, 1, 48000, 4800) << true << 48000 << 1 << 4800;
-    QTest::newRow("32-bit float") << WavFile(3, 32, 1, 22050, 2205) << true << 22050 << 1 << 2205;
+    QTest::newRow("8-bit") << WavFile(1, 8, 1, 8000, 800) << true << false << 8000 << 1 << 800;
+    QTest::newRow("16-bit stereo")
+        << WavFile(1, 16, 2, 44100, 4410) << true << false << 44100 << 2 << 4410;
+    QTest::newRow("24-bit") << WavFile(1, 24, 1, 48000, 4800) << true << false << 48000 << 1
+                            << 4800;
+    QTest::newRow("32-bit float") << WavFile(3, 32, 1, 22050, 2205) << true << false << 22050 << 1
+                                  << 2205;
     QTest::newRow("six channels mixed to two")
-        << WavFile(1, 16, 6, 48000, 480) << true << 48000 << 2 << 480;
-    QTest::newRow("missing") << QByteArray() << false << 0 << 0 << 0;
-    QTest::newRow("text") << QByteArray("Wake up!\r\nThis is not a sound.\r\n") << false << 0 << 0
-                          << 0;
+        << WavFile(1, 16, 6, 48000, 480) << true << false << 48000 << 2 << 480;
+    QTest::newRow("missing") << QByteArray() << false << false << 0 << 0 << 0;
+    QTest::newRow("text") << QByteArray("Wake up!\r\nThis is not a sound.\r\n") << false << false
+                          << 0 << 0 << 0;
     QTest::newRow("cut inside the header")
-        << WavFile(1, 16, 1, 44100, 4410).left(30) << false << 0 << 0 << 0;
+        << WavFile(1, 16, 1, 44100, 4410).left(30) << false << false << 0 << 0 << 0;
     QTest::newRow("header but no samples")
-        << WavFile(1, 16, 1, 44100, 4410).left(44) << false << 0 << 0 << 0;
+        << WavFile(1, 16, 1, 44100, 4410).left(44) << false << false << 0 << 0 << 0;
     QTest::newRow("cut inside the samples plays what is there")
-        << WavFile(1, 16, 1, 44100, 4410).left(44 + 2205 * 2) << true << 44100 << 1 << 2205;
-    QTest::newRow("zero-length file") << QByteArray("", 0) << false << 0 << 0 << 0;
-    QTest::newRow("mp3 renamed .wav") << QByteArray("mp3") << false << 0 << 0 << 0;
+        << WavFile(1, 16, 1, 44100, 4410).left(44 + 2205 * 2) << true << false << 44100 << 1
+        << 2205;
+    QTest::newRow("zero-length file") << QByteArray("", 0) << false << false << 0 << 0 << 0;
+    QTest::newRow("a thousand channels, sparse")
+        << QByteArray("rf64-1024") << false << true << 0 << 0 << 0;
+    QTest::newRow("mp3 renamed .wav") << QByteArray("mp3") << false << false << 0 << 0 << 0;
 }
 
 // Each file is read as the decoder sees it, then played through the service:
@@ -132,6 +144,7 @@ void TestSound::files()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, decodes);
+    QFETCH(bool, refused);
     QFETCH(int, rate);
     QFETCH(int, channels);
     QFETCH(int, frames);
@@ -141,14 +154,19 @@ void TestSound::files()
     if (bytes == "mp3") {
         QVERIFY(WriteMp3(path));
         QVERIFY2(LibsndfileDecodes(path), "the MP3 must be one the library could play");
+    } else if (bytes == "rf64-1024") {
+        QVERIFY(WriteThousandChannels(path));
+        QVERIFY2(LibsndfileDecodes(path), "the file must be one the library could play");
     } else if (!bytes.isNull()) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
 
-    const std::optional<core::Pcm> pcm = core::ReadWav(path);
+    const auto pcm = core::ReadWav(path);
     QCOMPARE(pcm.has_value(), decodes);
+    if (!pcm)
+        QCOMPARE(pcm.error() == core::WavProblem::TooLarge, refused);
     if (pcm) {
         QCOMPARE(pcm->sampleRate, rate);
         QCOMPARE(pcm->channels, channels);
@@ -161,15 +179,69 @@ void TestSound::files()
 
     RealSound sound;
     int unheard = 0;
+    QStringList told;
     connect(&sound, &platform::Services::soundUnheard, [&unheard] { ++unheard; });
+    connect(&sound, &platform::Services::soundRefused,
+            [&told](const QString& text) { told.append(text); });
     sound.playSoundLooping(path);
+    QTRY_VERIFY(!sound.soundStatus().starting);
     const platform::SoundStatus status = sound.soundStatus();
     QVERIFY(status.playing);
     QCOMPARE(status.builtinTone, !decodes);
     QVERIFY(!status.audible);
     QCOMPARE(unheard, 1);
+    QTRY_COMPARE(told.size(), refused ? 1 : 0);
+    if (refused)
+        QVERIFY2(told[0].contains(QDir::toNativeSeparators(path)), qPrintable(told[0]));
     sound.stopSound();
     QVERIFY(!sound.soundStatus().playing);
+}
+
+// The caller's thread, the window's, goes on while the file is decoded; the
+// sound starts once that is done, and a later play finds it decoded.
+void TestSound::playReturnsBeforeTheFileIsDecoded()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("long.wav");
+    QVERIFY(WriteToneFile(path, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16, ThreeMinutes));
+
+    RealSound sound;
+    sound.playSoundLooping(path);
+    QVERIFY(sound.soundStatus().playing);
+    QVERIFY(sound.soundStatus().starting);
+    QTRY_VERIFY_WITH_TIMEOUT(!sound.soundStatus().starting, 20000);
+    QVERIFY(!sound.soundStatus().builtinTone);
+
+    sound.playSoundLooping(path);
+    QVERIFY(!sound.soundStatus().starting);
+    QVERIFY(!sound.soundStatus().builtinTone);
+
+    // Stopped before the decoding ends, nothing starts afterwards.
+    QVERIFY(WriteToneFile(dir.filePath("other.wav"), 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16,
+                          ThreeMinutes));
+    sound.playSoundLooping(dir.filePath("other.wav"));
+    QVERIFY(sound.soundStatus().starting);
+    sound.stopSound();
+    QTest::qWait(1000);
+    QVERIFY(!sound.soundStatus().playing);
+}
+
+// From the window: the preview of such a file rings the tone and the user is
+// told why, once the tone has started.
+void TestSound::tooLargeSoundRingsToneAndSaysWhy()
+{
+    RealSound sound;
+    sound.seedEmptyDataFiles();
+    const QString path = sound.path("thousand.wav");
+    QVERIFY(WriteThousandChannels(path));
+    sound.write("alarmfile.dat", QFile::encodeName(path));
+    MainWindow form(sound);
+    Find<QPushButton>(form, "alarmPage", "previewButton")->click();
+    QVERIFY(sound.errors.isEmpty());
+    QTRY_COMPARE(sound.errors.size(), 1);
+    QVERIFY2(sound.errors[0].contains("too large"), qPrintable(sound.errors[0]));
+    QVERIFY(sound.soundStatus().builtinTone);
+    QVERIFY(sound.soundStatus().playing);
 }
 
 void TestSound::newPlayReplacesOldAndStopEndsIt()
@@ -182,9 +254,10 @@ void TestSound::newPlayReplacesOldAndStopEndsIt()
 
     RealSound sound;
     sound.playSoundLooping(dir.filePath("missing.wav"));
-    QVERIFY(sound.soundStatus().builtinTone);
+    QTRY_VERIFY(sound.soundStatus().builtinTone);
     sound.playSoundLooping(file.fileName());
     QVERIFY(sound.soundStatus().playing);
+    QTRY_VERIFY(!sound.soundStatus().starting);
     QVERIFY(!sound.soundStatus().builtinTone);
     sound.stopSound();
     sound.stopSound();
@@ -207,7 +280,7 @@ void TestSound::unheardAlarmBringsWindowForward()
     MainWindow form(sound);
     form.hide();
     Find<QPushButton>(form, "alarmPage", "previewButton")->click();
-    QVERIFY(form.isVisible());
+    QTRY_VERIFY(form.isVisible());
     QVERIFY(sound.soundStatus().builtinTone);
     sound.stopSound();
 
@@ -217,7 +290,7 @@ void TestSound::unheardAlarmBringsWindowForward()
     Find<QPushButton>(form, "minimizeToTrayButton")->click();
     QVERIFY(form.isHidden());
     sound.runUntil(QDateTime(sound.clock.date(), QTime(7, 30, 1)));
-    QVERIFY(form.isVisible());
+    QTRY_VERIFY(form.isVisible());
     QCOMPARE(Find<QTabBar>(form, "tabs")->currentIndex(), 4);
 }
 

@@ -4,6 +4,7 @@
 
 #include "datafolder.h"
 #include "fakeplatform.h"
+#include "filesizelimit.h"
 #include "find.h"
 #include "imagebytes.h"
 #include "mainwindow.h"
@@ -137,7 +138,10 @@ private slots:
     void clipboard();
     void roundTripRestoresPicturesExactly();
     void damagedSavedPicturesAtStart();
+    void picturesKeptWhenTheCloseCannotWriteThem_data();
+    void picturesKeptWhenTheCloseCannotWriteThem();
     void recordThatCannotBeWrittenSavesNoPicture();
+    void longFieldsKeptWhole();
 };
 
 void TestStudent::pagesStartWithoutPictures()
@@ -406,10 +410,68 @@ void TestStudent::damagedSavedPicturesAtStart()
     QVERIFY(!TimeTable(form)->hasPicture());
     QCOMPARE(Find<NotePad>(form, "notesPage", "notes")->text(), QString("still loaded"));
 
-    // With no picture held, the close neither marks nor touches the files.
+    // The close keeps both marks and touches neither file, so the pictures
+    // are looked for again once they are mended (the photo is back, the
+    // time table still damaged).
     form.close();
-    QCOMPARE(fake.read("student_info.dat"), QByteArray("Ann\r\n\r\nUni\r\n42"));
+    QCOMPARE(fake.read("student_info.dat"), QByteArray("Ann\r\n\r\nUni\r\n42\r\n \r\n "));
     QCOMPARE(fake.read("table.bmp"), QByteArray("not a picture at all"));
+    QVERIFY(!QFile::exists(fake.path("student_image.bmp")));
+    fake.write("student_image.bmp", Encoded(Solid({10, 10}, Qt::red), "bmp"));
+    fake.errors.clear();
+    MainWindow mended(fake);
+    QVERIFY(PhotoPlaceholder(mended)->isHidden());
+    QVERIFY(Photo(mended)->hasPicture());
+    QCOMPARE(fake.errors.size(), 1);
+    QVERIFY2(fake.errors[0].contains("table.bmp"), qPrintable(fake.errors[0]));
+}
+
+// A disk that fills up (here a file-size limit) at the close: no picture that
+// was there is lost, and the record still marks every picture it can show.
+void TestStudent::picturesKeptWhenTheCloseCannotWriteThem_data()
+{
+    QTest::addColumn<bool>("newPhoto");
+    QTest::addColumn<int>("boxes");
+    QTest::newRow("pictures shown since the start") << false << 0;
+    QTest::newRow("a new photo that cannot be written") << true << 1;
+}
+
+void TestStudent::picturesKeptWhenTheCloseCannotWriteThem()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(bool, newPhoto);
+    QFETCH(int, boxes);
+    FakePlatform fake;
+    fake.seedEmptyDataFiles();
+    fake.write("student_info.dat", "Ann\r\n\r\nUni\r\n42\r\n \r\n ");
+    // Larger than the limit below, as any real photo is.
+    const QByteArray photo = Encoded(Pattern(200, 150), "bmp");
+    const QByteArray table = Encoded(Pattern(300, 100), "bmp");
+    fake.write("student_image.bmp", photo);
+    fake.write("table.bmp", table);
+    fake.write("chosen.bmp", Encoded(Pattern(190, 140), "bmp"));
+    {
+        MainWindow form(fake);
+        QVERIFY(fake.errors.isEmpty());
+        if (newPhoto) {
+            fake.dialogAnswers << fake.path("chosen.bmp");
+            ChoosePhoto(form)->click();
+        }
+        FileSizeLimit limit(16384);
+        form.close();
+    }
+    QCOMPARE(fake.boxes.size(), boxes);
+    QCOMPARE(fake.read("student_image.bmp"), photo);
+    QCOMPARE(fake.read("table.bmp"), table);
+    QCOMPARE(fake.read("student_info.dat"), QByteArray("Ann\r\n\r\nUni\r\n42\r\n \r\n "));
+
+    MainWindow again(fake);
+    QVERIFY(fake.errors.isEmpty());
+    QVERIFY(Photo(again)->hasPicture());
+    QVERIFY(TimeTable(again)->hasPicture());
+#else
+    QSKIP("file-size limits are a POSIX facility");
+#endif
 }
 
 void TestStudent::recordThatCannotBeWrittenSavesNoPicture()
@@ -428,6 +490,24 @@ void TestStudent::recordThatCannotBeWrittenSavesNoPicture()
     QCOMPARE(fake.boxes[0].caption, QString("Saving Error"));
     QCOMPARE(fake.boxes[0].text, core::SaveFailureMessage);
     QVERIFY(!QFile::exists(fake.path("table.bmp")));
+}
+
+// A record longer than any field would let a user type comes back whole:
+// the fields show what the file holds.
+void TestStudent::longFieldsKeptWhole()
+{
+    FakePlatform fake;
+    fake.seedEmptyDataFiles();
+    const QByteArray name(40000, 'n');
+    const QByteArray school(70000, 's');
+    const QByteArray disk = name + "\r\n7\r\n" + school + "\r\n42";
+    fake.write("student_info.dat", disk);
+    {
+        MainWindow form(fake);
+        QCOMPARE(Record(form)[0].size(), name.size());
+        form.close();
+    }
+    QCOMPARE(fake.read("student_info.dat"), disk);
 }
 
 QTEST_MAIN(TestStudent)

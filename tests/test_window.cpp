@@ -6,11 +6,18 @@
 #include "find.h"
 #include "mainwindow.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QSystemTrayIcon>
 #include <QTabBar>
 #include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 class TestWindow : public QObject
 {
@@ -21,6 +28,7 @@ private slots:
     void pageSwitching();
     void frameSettings();
     void closeWritesEveryFile();
+    void firstCloseMakesPrivateFiles();
 };
 
 // One load-failure box per data file, in load order.
@@ -136,6 +144,32 @@ void TestWindow::closeWritesEveryFile()
     QVERIFY(fake.boxes.isEmpty());
     for (const QString& name : LoadedFiles)
         QVERIFY2(QFile::exists(fake.path(name)), qPrintable(name));
+}
+
+// The student record holds a social ID: files the close makes are its
+// owner's alone, whatever the umask says.
+void TestWindow::firstCloseMakesPrivateFiles()
+{
+#ifdef Q_OS_UNIX
+    const mode_t previous = umask(022);
+    FakePlatform fake;
+    {
+        MainWindow form(fake);
+        QImage table(20, 10, QImage::Format_RGB32);
+        table.fill(Qt::green);
+        QGuiApplication::clipboard()->setImage(table);
+        Find<QPushButton>(form, "timeTablePage", "clipboardButton")->click();
+        form.close();
+    }
+    umask(previous);
+    for (const QString& name : LoadedFiles + QStringList{"table.bmp"}) {
+        struct stat st;
+        QVERIFY2(stat(QFile::encodeName(fake.path(name)).constData(), &st) == 0, qPrintable(name));
+        QCOMPARE(st.st_mode & 0777, mode_t(0600));
+    }
+#else
+    QSKIP("file modes are a POSIX thing");
+#endif
 }
 
 QTEST_MAIN(TestWindow)

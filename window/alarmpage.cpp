@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <limits>
+
 namespace
 {
 const QString Armed = QStringLiteral("Disable");
@@ -47,6 +49,7 @@ AlarmPage::AlarmPage(platform::Services& services, DataFiles& files, QWidget* pa
 
     connect(&services, &platform::Services::wallClockDue, this, &AlarmPage::wake);
     connect(&services, &platform::Services::clockChanged, this, &AlarmPage::clockChanged);
+    connect(&services, &platform::Services::soundRefused, this, &AlarmPage::tellSoundRefused);
     reschedule();
 }
 
@@ -78,6 +81,9 @@ void AlarmPage::buildSoundRow()
     soundPath = Place<QLineEdit>(this, "soundPath", {87, 163, 316, 24});
     soundPath->setReadOnly(true);
     soundPath->setFocusPolicy(Qt::ClickFocus);
+    // A path read from the file is kept whole, however long.
+    soundPath->setMaxLength(std::numeric_limits<int>::max());
+    connect(soundPath, &QLineEdit::textChanged, this, [this] { soundChanged = true; });
     NameAfterLabel(soundPath, soundLabel);
     browseButton =
         PlaceButton(this, "browseButton", {408, 163, 75, 22}, QStringLiteral("Brows..."));
@@ -114,6 +120,18 @@ void AlarmPage::reschedule()
     const QString text = core::AlarmStatusText(core::StatusOf(schedule, armed(0), armed(1)));
     if (status->text() != text)
         status->setText(text);
+}
+
+// The sound service tells this from the event loop once the tone rings, so
+// the box holds up neither the ringing nor the schedule. One box at a time: a
+// snooze that ends while it is open rings without stacking another.
+void AlarmPage::tellSoundRefused(const QString& text)
+{
+    if (tellingSoundRefused)
+        return;
+    tellingSoundRefused = true;
+    services.showError(text);
+    tellingSoundRefused = false;
 }
 
 void AlarmPage::wake()
@@ -165,6 +183,7 @@ void AlarmPage::toggleArmed(int index)
 
 void AlarmPage::timeChanged(int index)
 {
+    timesChanged = true;
     ring(schedule.setAlarm(index, alarm(index).time->time(), armed(index), services.now()));
     reschedule();
 }
@@ -202,6 +221,8 @@ void AlarmPage::togglePreview()
 
 void AlarmPage::saveTimes()
 {
+    if (files.keepUnread(core::DataFile::AlarmTimes, timesChanged))
+        return;
     files.saveText(core::DataFile::AlarmTimes,
                    core::AlarmTimesText(alarm1.time->time(), alarm2.time->time()));
 }
@@ -217,6 +238,8 @@ void AlarmPage::loadTimes()
 
 void AlarmPage::saveSound()
 {
+    if (files.keepUnread(core::DataFile::AlarmSound, soundChanged))
+        return;
     files.saveText(core::DataFile::AlarmSound, soundPath->text());
 }
 

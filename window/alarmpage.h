@@ -54,6 +54,7 @@ private:
     void chooseSound();
     void togglePreview();
 
+    void tellSoundRefused(const QString& text);
     void wake();
     void clockChanged();
     void ring(const QList<core::Ring>& rings);
@@ -75,4 +76,7 @@ private:
     QPushButton* previewButton;
     core::AlarmSchedule schedule;
     bool alarmSounding = false;
+    bool tellingSoundRefused = false;
+    bool timesChanged = false;
+    bool soundChanged = false;
 };

@@ -4,20 +4,28 @@
 #include "services.h"
 #include "textfile.h"
 
+template <typename Read> auto DataFiles::load(const QString& fileName, Read read)
+{
+    auto content = read(path(fileName));
+    using Content = std::decay_t<decltype(*content)>;
+    if (!content) {
+        if (content.error().kind != core::ReadProblem::Missing)
+            unread.insert(fileName);
+        showLoadFailure();
+        return std::optional<Content>();
+    }
+    unread.remove(fileName);
+    return std::optional<Content>(std::move(*content));
+}
+
 std::optional<QStringList> DataFiles::loadLines(const QString& fileName)
 {
-    std::optional<QStringList> lines = core::ReadTextLines(path(fileName));
-    if (!lines)
-        showLoadFailure();
-    return lines;
+    return load(fileName, core::ReadTextLines);
 }
 
 std::optional<QString> DataFiles::loadText(const QString& fileName)
 {
-    std::optional<QString> text = core::ReadTextJoined(path(fileName));
-    if (!text)
-        showLoadFailure();
-    return text;
+    return load(fileName, core::ReadTextJoined);
 }
 
 bool DataFiles::saveText(const QString& fileName, const QString& text)

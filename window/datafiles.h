@@ -6,6 +6,7 @@
 #include "datafolder.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -31,6 +32,15 @@ public:
     // The same lines joined by line feeds.
     std::optional<QString> loadText(const QString& fileName);
 
+    // Whether the file's save step must leave it as it is: it was there at
+    // start but could not be read (no permission, an I/O error, something
+    // other than a file in its place), so the page holds none of what it
+    // has, and the user has not changed the page's data since.
+    bool keepUnread(const QString& fileName, bool pageChanged) const
+    {
+        return !pageChanged && unread.contains(fileName);
+    }
+
     // Replaces the file with text (line feeds become CR LF) or bytes; shows
     // the save-failure box and returns false when that fails, leaving the
     // previous file as it was.
@@ -41,6 +51,9 @@ public:
     void showSaveFailure();
 
 private:
+    template <typename Read> auto load(const QString& fileName, Read read);
+
     platform::Services& services;
     core::DataFolder dataFolder;
+    QSet<QString> unread;
 };

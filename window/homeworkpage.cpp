@@ -158,6 +158,7 @@ bool HomeworkPage::eventFilter(QObject* watched, QEvent* event)
 
 void HomeworkPage::addHomework()
 {
+    rowsChanged = true;
     const core::HomeworkRow row =
         core::MakeHomeworkRow(name->text(), core::HomeworkDue(dueDate->date(), dueTime->time()));
     // A selected row left blank by a "=" line in "hw.dat" is filled rather
@@ -181,6 +182,7 @@ void HomeworkPage::deleteSelected()
     const int selected = list->currentRow();
     if (count == 0 || selected < 0)
         return;
+    rowsChanged = true;
     // Deleting the last row leaves the cursor on the row above it; any other
     // row hands the cursor to the row that takes its place.
     const int next = selected == count - 1 ? selected - 1 : selected;
@@ -193,6 +195,8 @@ void HomeworkPage::deleteSelected()
 
 void HomeworkPage::save()
 {
+    if (files.keepUnread(core::DataFile::Homework, rowsChanged))
+        return;
     QStringList texts;
     const int count = list->rowCount();
     texts.reserve(count);

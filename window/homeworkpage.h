@@ -45,4 +45,5 @@ private:
     QLabel* nameLabel;
     QLineEdit* name;
     QPushButton* addButton;
+    bool rowsChanged = false;
 };

@@ -19,6 +19,8 @@ NotesPage::NotesPage(DataFiles& files, QWidget* parent) : QWidget(parent), files
 
 void NotesPage::save()
 {
+    if (files.keepUnread(core::DataFile::Notes, notes->edited()))
+        return;
     files.saveText(core::DataFile::Notes, core::EditorLineEnds(notes->text()));
 }
 

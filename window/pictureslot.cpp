@@ -5,6 +5,7 @@
 #include "picturefile.h"
 #include "services.h"
 
+#include <QFileInfo>
 #include <QLabel>
 
 PictureSlot::PictureSlot(PictureBox* box, QLabel* placeholder, const QString& fileName,
@@ -13,15 +14,16 @@ PictureSlot::PictureSlot(PictureBox* box, QLabel* placeholder, const QString& fi
 {
 }
 
-bool PictureSlot::held() const
-{
-    return placeholder->isHidden();
-}
-
 void PictureSlot::hold(const core::Picture& picture)
 {
     box->setPicture(picture);
     placeholder->hide();
+}
+
+void PictureSlot::take(const core::Picture& picture)
+{
+    hold(picture);
+    newPicture = true;
 }
 
 void PictureSlot::choose(platform::Services& services, QWidget* dialogParent)
@@ -33,16 +35,17 @@ void PictureSlot::choose(platform::Services& services, QWidget* dialogParent)
     const core::Expected<core::Picture> picture = core::ReadChosenPicture(*path);
     if (!picture)
         return services.showError(picture.error().text);
-    hold(*picture);
+    take(*picture);
 }
 
 void PictureSlot::takeImage(const QImage& image)
 {
-    hold({image, QByteArray()});
+    take({image, QByteArray()});
 }
 
 std::optional<QString> PictureSlot::loadSaved(const DataFiles& files)
 {
+    markedAtStart = true;
     const core::Expected<core::Picture> picture = core::ReadSavedPicture(files.path(fileName));
     if (!picture)
         return picture.error().text;
@@ -52,8 +55,13 @@ std::optional<QString> PictureSlot::loadSaved(const DataFiles& files)
 
 bool PictureSlot::save(DataFiles& files) const
 {
+    if (!newPicture)
+        return markedAtStart;
     const QByteArray bytes = box->fileBytes();
+    if (!bytes.isEmpty() && files.saveBytes(fileName, bytes))
+        return true;
     if (bytes.isEmpty())
-        return false;
-    return files.saveBytes(fileName, bytes);
+        files.showSaveFailure();
+    // The picture from before, where there is one, is still there to show.
+    return QFileInfo::exists(files.path(fileName));
 }

@@ -3,6 +3,12 @@
 // none. The placeholder hidden is the page's record that a picture is held:
 // it is hidden only once the picture is in the box, so a file that fails to
 // load leaves the page saying no picture is held.
+//
+// Its file is written only when the user has taken a new picture in this
+// run. The record marks the picture when it marked it at start and no new one
+// was taken in, so a picture that could not be shown this time (damaged, or
+// away for a moment) is looked for again at the next start; and when a new
+// one was written, or could not be while an earlier file still stands.
 
 #include <QObject>
 #include <QString>
@@ -30,22 +36,25 @@ class PictureSlot : public QObject
 public:
     PictureSlot(PictureBox* box, QLabel* placeholder, const QString& fileName, QObject* parent);
 
-    bool held() const;
+    // Whether the user took a new picture in during this run.
+    bool replaced() const { return newPicture; }
     // Lets the user choose a picture file and takes it in; a file that
     // cannot be shown is reported, the picture held before left as it was.
     void choose(platform::Services& services, QWidget* dialogParent);
     void takeImage(const QImage& image);
 
-    // The picture written at the last close; what went wrong when it cannot
-    // be shown.
+    // The picture the record marks; what went wrong when it cannot be shown.
     std::optional<QString> loadSaved(const DataFiles& files);
-    // Writes the held picture to its file; true when written. A box without
-    // a picture writes nothing, leaving any older file alone.
+    // Writes a picture taken in during this run to its file, leaving the
+    // file alone otherwise. Whether the record marks the picture.
     bool save(DataFiles& files) const;
 
 private:
     void hold(const core::Picture& picture);
+    void take(const core::Picture& picture);
     PictureBox* box;
     QLabel* placeholder;
     QString fileName;
+    bool markedAtStart = false;
+    bool newPicture = false;
 };

@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QLineEdit>
 
+#include <limits>
+
 namespace
 {
 QLabel* FieldLabel(QWidget* page, const char* name, const QRect& geometry, const char* text)
@@ -24,6 +26,9 @@ QLabel* FieldLabel(QWidget* page, const char* name, const QRect& geometry, const
 QLineEdit* Field(QWidget* page, const char* name, const QRect& geometry, QLabel* label)
 {
     auto* edit = Place<QLineEdit>(page, name, geometry);
+    // The fields show what the file holds, however long: the editor's own
+    // limit of 32,767 characters would cut a longer name at the next close.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     edit->setFrame(false);
     QFont bold = edit->font();
     bold.setBold(true);
@@ -58,6 +63,8 @@ StudentPage::StudentPage(platform::Services& services, DataFiles& files, TimeTab
     photoSlot = new PictureSlot(photo, photoPlaceholder, core::DataFile::StudentPhoto, this);
 
     connect(browseButton, &QPushButton::clicked, this, &StudentPage::choosePhoto);
+    for (QLineEdit* field : {name, socialId, school, schoolId})
+        connect(field, &QLineEdit::textChanged, this, [this] { fieldsChanged = true; });
 }
 
 void StudentPage::choosePhoto()
@@ -66,17 +73,20 @@ void StudentPage::choosePhoto()
 }
 
 // The record is committed last: when it cannot be written at all no picture
-// is touched, and a picture that could not be written gets no mark, so the
-// next start never looks for a file this close did not produce.
+// is touched. A picture keeps its mark unless a new one was taken in and
+// nothing could be written where it belongs.
 void StudentPage::save()
 {
+    const bool changed = fieldsChanged || photoSlot->replaced() || timeTable.pictureReplaced();
+    if (files.keepUnread(core::DataFile::StudentRecord, changed))
+        return;
     core::PendingFile recordFile(files.path(core::DataFile::StudentRecord));
     if (!recordFile.open())
         return files.showSaveFailure();
     core::StudentRecord record;
     record.fields = {name->text(), socialId->text(), school->text(), schoolId->text()};
-    record.photo = photoSlot->held() && photoSlot->save(files);
-    record.timeTable = timeTable.holdsPicture() && timeTable.savePicture();
+    record.photo = photoSlot->save(files);
+    record.timeTable = timeTable.savePicture();
     const QString text = core::StudentRecordText(record);
     if (!recordFile.commit(core::ToDiskBytes(core::ToDiskText(text))))
         files.showSaveFailure();

@@ -47,4 +47,5 @@ private:
     QLabel* photoPlaceholder;
     QPushButton* browseButton;
     PictureSlot* photoSlot;
+    bool fieldsChanged = false;
 };

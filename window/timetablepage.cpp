@@ -28,9 +28,9 @@ TimeTablePage::TimeTablePage(platform::Services& services, DataFiles& files, QWi
     connect(clipboardButton, &QPushButton::clicked, this, &TimeTablePage::pasteFromClipboard);
 }
 
-bool TimeTablePage::holdsPicture() const
+bool TimeTablePage::pictureReplaced() const
 {
-    return slot->held();
+    return slot->replaced();
 }
 
 bool TimeTablePage::savePicture()

@@ -24,8 +24,10 @@ class TimeTablePage : public QWidget
 public:
     TimeTablePage(platform::Services& services, DataFiles& files, QWidget* parent = nullptr);
 
-    bool holdsPicture() const;
-    // Writes "table.bmp"; true when it was written.
+    // Whether the user took a new picture in during this run.
+    bool pictureReplaced() const;
+    // Writes "table.bmp" when the picture is new in this run; whether the
+    // record marks the picture (see PictureSlot).
     bool savePicture();
     // Shows the picture saved at the last close; what went wrong otherwise.
     std::optional<QString> loadSavedPicture();
