@@ -4,6 +4,18 @@
 #include "services.h"
 #include "textfile.h"
 
+std::optional<core::DataLocation> FindDataFolder(platform::Services& services)
+{
+    std::optional<core::DataLocation> location =
+        core::LocateDataFolder(services.executableDirectory(), services.userDataFolder());
+    if (!location) {
+        services.showError(core::NoDataFolderMessage);
+        return std::nullopt;
+    }
+    core::PrepareDataFolder(*location);
+    return location;
+}
+
 std::optional<QStringList> DataFiles::loadLines(const QString& fileName)
 {
     std::optional<QStringList> lines = core::ReadTextLines(path(fileName));

@@ -2,8 +2,9 @@
 // The platform's services with recorders in front, for one test: message
 // boxes and error boxes are collected instead of shown, file dialogs answer
 // from a script, the clock is set by the test, sound and URL calls are
-// recorded, and the program directory is a fresh temporary directory. With
-// realSound set, sounds go to the real sound output as well.
+// recorded, and the program's folder is a fresh temporary directory (no bin
+// folder, so the data files live there too). With realSound set, sounds go
+// to the real sound output as well.
 
 #include "systemservices.h"
 
@@ -34,6 +35,9 @@ public:
     QList<QUrl> urls;
     QDateTime clock = QDateTime(QDate(2026, 12, 15), QTime(7, 0, 0));
     bool trayAvailable = true;
+    // Nothing: the system would not tell where the program is.
+    std::optional<QString> executableDir = QDir::toNativeSeparators(dir.path() + "/");
+    QString userData = QDir::toNativeSeparators(dir.filePath("user-data") + "/");
     bool realSound = false;
 
     void errorBox(const QString& caption, const QString& text) override
@@ -49,7 +53,8 @@ public:
             return std::nullopt;
         return answer;
     }
-    QString executablePath() override { return QDir::toNativeSeparators(path("tavelin")); }
+    std::optional<QString> executableDirectory() override { return executableDir; }
+    QString userDataFolder() override { return userData; }
     QDateTime now() override { return clock; }
     void playSoundLooping(const QString& path) override
     {
