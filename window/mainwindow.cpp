@@ -219,6 +219,15 @@ void MainWindow::hideToTray()
     trayIcon->show();
 }
 
+void MainWindow::startInTray()
+{
+    if (!services.systemTrayAvailable()) {
+        showMinimized();
+        return;
+    }
+    trayIcon->show();
+}
+
 void MainWindow::restoreFromTray()
 {
     show();
