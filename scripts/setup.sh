@@ -12,6 +12,7 @@ packages=(
   fonts-wine fonts-dejavu-core locales-all
   xvfb xauth openbox wmctrl xdotool x11-utils trayer python3
   pulseaudio pulseaudio-utils
+  qt6-svg-dev desktop-file-utils appstream dpkg-dev
 )
 
 [ $# -eq 0 ] || packages=("$@")

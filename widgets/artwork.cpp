@@ -1,5 +1,7 @@
 #include "artwork.h"
 
+#include "appinfo.h"
+
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -9,9 +11,14 @@
 
 QPixmap AppIconPixmap(int size)
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
+    return QPixmap::fromImage(AppIconImage(size));
+}
+
+QImage AppIconImage(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal s = size;
     // Navy notebook with a white page...
@@ -36,7 +43,8 @@ QPixmap AppIconPixmap(int size)
     p.setPen(QPen(Qt::white, std::max(1.0, s / 16), Qt::SolidLine, Qt::RoundCap));
     p.drawLine(centre, centre + QPointF(0, -0.65 * r));
     p.drawLine(centre, centre + QPointF(0.5 * r, 0));
-    return pixmap;
+    p.end();
+    return image;
 }
 
 namespace
@@ -63,7 +71,7 @@ public:
 
 QIcon AppIcon()
 {
-    return QIcon(new AppIconEngine);
+    return QIcon::fromTheme(core::AppId, QIcon(new AppIconEngine));
 }
 
 QPixmap AboutPicture(qreal devicePixelRatio)

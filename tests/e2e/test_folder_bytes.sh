@@ -17,9 +17,8 @@ touch -d '2001-01-01' "$app"/*.dat "$app/notes.txt"
 (cd "$elsewhere" && exec "$app/tavelin") &
 pid=$!
 id=$(wait_window '^Tavelin$') || { echo "no window: the data files were looked for elsewhere"; exit 1; }
-close_window "$id"
 code=0
-wait_exit "$pid" 20 || code=$?
+close_and_wait "$id" "$pid" || code=$?
 [ "$code" -eq 0 ] || { echo "exit code $code"; exit 1; }
 
 for name in student_info.dat notes.txt hw.dat alarm.dat alarmfile.dat; do
