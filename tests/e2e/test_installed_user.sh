@@ -48,14 +48,11 @@ start() {
 # Dismisses each box shown before the window, counting them in boxes, then
 # closes the window. Not in a subshell: the program must stay its child.
 boxes_then_close() {
-  local box main=""
+  local main=""
   boxes=0
   for _ in $(seq 400); do
-    box=$(xdotool search --onlyvisible --name '^Saving Error$' 2>/dev/null | head -n1 || true)
-    if [ -n "$box" ]; then
+    if dismiss_box; then
       boxes=$((boxes + 1))
-      xdotool windowactivate --sync "$box" key Return 2>/dev/null || xdotool key Return
-      sleep 0.2
       continue
     fi
     main=$(xdotool search --onlyvisible --name '^Tavelin$' 2>/dev/null | head -n1 || true)

@@ -78,6 +78,16 @@ close_window() {
   wmctrl -i -c "$1"
 }
 
+# dismiss_box: presses OK on a "Saving Error" box on screen; fails when
+# there is none.
+dismiss_box() {
+  local box
+  box=$(xdotool search --onlyvisible --name '^Saving Error$' 2>/dev/null | head -n1 || true)
+  [ -n "$box" ] || return 1
+  xdotool windowactivate --sync "$box" key Return 2>/dev/null || xdotool key Return
+  sleep 0.2
+}
+
 # close_and_wait ID PID: closes the window as its close button does and
 # returns the program's exit code. A program still running a while later
 # never got the request (nothing asks anything at such a close), so it is
