@@ -38,7 +38,8 @@ void TestIcon::svgIsThePaintedDrawing()
     QPainter painter(&drawn);
     svg.render(&painter);
     painter.end();
-    const QImage painted = AppIconImage(size);
+    const QImage painted =
+        AppIconPixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 
     // Two renderers smooth edges a little differently; a shape moved,
     // resized or recoloured differs over whole runs of pixels.
@@ -71,8 +72,7 @@ void TestIcon::themeIconWhereInstalled()
 
     // Not installed: the painted icon.
     QIcon::setThemeSearchPaths({themes.path()});
-    QCOMPARE(AppIcon().pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
-             AppIconImage(32));
+    QCOMPARE(AppIcon().pixmap(32).toImage(), AppIconPixmap(32).toImage());
 
     // Installed (here as a plain green square, to tell them apart).
     QImage installed(32, 32, QImage::Format_ARGB32_Premultiplied);

@@ -11,14 +11,9 @@
 
 QPixmap AppIconPixmap(int size)
 {
-    return QPixmap::fromImage(AppIconImage(size));
-}
-
-QImage AppIconImage(int size)
-{
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal s = size;
     // Navy notebook with a white page...
@@ -43,8 +38,7 @@ QImage AppIconImage(int size)
     p.setPen(QPen(Qt::white, std::max(1.0, s / 16), Qt::SolidLine, Qt::RoundCap));
     p.drawLine(centre, centre + QPointF(0, -0.65 * r));
     p.drawLine(centre, centre + QPointF(0.5 * r, 0));
-    p.end();
-    return image;
+    return pixmap;
 }
 
 namespace
@@ -69,6 +63,8 @@ public:
 };
 } // namespace
 
+// The icon theme's copy where Tavelin is installed, so a theme that draws
+// its own is followed; the same drawing painted here otherwise.
 QIcon AppIcon()
 {
     return QIcon::fromTheme(core::AppId, QIcon(new AppIconEngine));

@@ -3,18 +3,14 @@
 // and cost nothing until shown.
 
 #include <QIcon>
-#include <QImage>
 #include <QPixmap>
 
-// Window and tray icon: the icon theme's, where Tavelin is installed, or
-// else the one painted here, offered at 16, 32 and 48 pixels and larger for
-// high-density screens.
+// Window and tray icon, offered at 16, 32 and 48 pixels and larger for
+// high-density screens. The installed icons are this drawing: the build
+// paints the PNG sizes with AppIconPixmap, and the scalable SVG matches it.
 QIcon AppIcon();
-// Paints the icon at size x size device pixels. The installed icons are the
-// same drawing: the PNGs are painted by the build, and the scalable SVG is
-// drawn to match it.
+// Paints the icon at size x size device pixels.
 QPixmap AppIconPixmap(int size);
-QImage AppIconImage(int size);
 
 // The About page's picture: a smiling graduate with an open book, 100 x 100
 // logical pixels, painted for the given device pixel ratio.

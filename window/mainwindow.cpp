@@ -206,6 +206,15 @@ void MainWindow::showPage(int index)
     setWindowTitle(QString::fromLatin1(Pages[size_t(index)].caption));
 }
 
+void MainWindow::startInTray()
+{
+    if (!services.systemTrayAvailable()) {
+        showMinimized();
+        return;
+    }
+    trayIcon->show();
+}
+
 void MainWindow::hideToTray()
 {
     setWindowTitle(QString::number(WindowStateNumber(windowState())));
@@ -216,15 +225,6 @@ void MainWindow::hideToTray()
         return;
     }
     hide();
-    trayIcon->show();
-}
-
-void MainWindow::startInTray()
-{
-    if (!services.systemTrayAvailable()) {
-        showMinimized();
-        return;
-    }
     trayIcon->show();
 }
 

@@ -27,6 +27,9 @@ public:
     };
 
     QTemporaryDir dir;
+    // Nothing: the system would not tell where the program is.
+    std::optional<QString> executableDir = QDir::toNativeSeparators(dir.path() + "/");
+    QString userData = QDir::toNativeSeparators(dir.filePath("user-data") + "/");
     QList<Box> boxes;          // errorBox calls
     QStringList errors;        // showError calls
     QStringList dialogFilters; // filter of each file dialog run
@@ -35,9 +38,6 @@ public:
     QList<QUrl> urls;
     QDateTime clock = QDateTime(QDate(2026, 12, 15), QTime(7, 0, 0));
     bool trayAvailable = true;
-    // Nothing: the system would not tell where the program is.
-    std::optional<QString> executableDir = QDir::toNativeSeparators(dir.path() + "/");
-    QString userData = QDir::toNativeSeparators(dir.filePath("user-data") + "/");
     bool realSound = false;
 
     void errorBox(const QString& caption, const QString& text) override
