@@ -5,8 +5,10 @@
 # the default alarm.wav), nothing lands beside the executable or in the
 # working directory, and the next start reads them back without a box. A copy
 # of the same executable outside the install tree keeps its data beside
-# itself. As root the test makes a throw-away user; elsewhere it runs as the
-# user it is.
+# itself. As root the program runs as the unprivileged user "nobody" (which
+# every Debian system has; making a user of its own would change /etc, which
+# other programs on the machine may be watching); elsewhere as the user the
+# test runs as.
 source "$(dirname "$0")/xsession.sh"
 source "$(dirname "$0")/installtree.sh"
 id=$TAVELIN_APP_ID
@@ -24,18 +26,15 @@ user=""
 pid=""
 finish() {
   [ -z "$pid" ] || kill -9 "$pid" 2>/dev/null || true
-  [ -z "$user" ] || userdel "$user" 2>/dev/null || true
   cleanup
 }
 trap finish EXIT
 as_user=()
 if [ "$(id -u)" -eq 0 ]; then
-  command -v useradd >/dev/null && command -v setpriv >/dev/null || { echo "SKIP: no useradd or setpriv"; exit 77; }
-  user="tavelin-e2e-$$"
-  useradd --no-create-home --home-dir "$home" --shell /usr/sbin/nologin --user-group "$user" ||
-    { user=""; echo "SKIP: cannot make a throw-away user"; exit 77; }
-  as_user=(setpriv --reuid="$user" --regid="$user" --init-groups)
-  chown -R "$user:$user" "$home" "$WORK/elsewhere" "$WORK/stick" "$WORK/runtime"
+  command -v setpriv >/dev/null && getent passwd nobody >/dev/null || { echo "SKIP: no setpriv or no user nobody"; exit 77; }
+  user=nobody
+  as_user=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups)
+  chown -R nobody "$home" "$WORK/elsewhere" "$WORK/stick" "$WORK/runtime"
 fi
 
 # start PROGRAM: runs it as the user, from the working directory elsewhere.
