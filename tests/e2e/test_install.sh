@@ -51,8 +51,9 @@ code=0; run "$prefix/bin/tavelin" --bogus >"$WORK/out" 2>"$WORK/err" || code=$?
 # The same executable copied out of the tree is portable again.
 mkdir -p "$WORK/stick/bin"
 cp "$prefix/bin/tavelin" "$WORK/stick/bin/"
-run "$WORK/stick/bin/tavelin" --version | grep -qxF "Data folder: $WORK/stick/bin/ (beside the program)" || {
-  echo "a copy outside the tree:"; run "$WORK/stick/bin/tavelin" --version; exit 1; }
+out=$(run "$WORK/stick/bin/tavelin" --version)
+grep -qxF "Data folder: $WORK/stick/bin/ (beside the program)" <<<"$out" || {
+  echo "a copy outside the tree:"; echo "$out"; exit 1; }
 
 # DESTDIR staging, as a package build does: the entries name the final
 # path, and the staged tree is an install tree too.
@@ -62,6 +63,7 @@ while read -r file; do
 done < <(installed_files)
 grep -qxF "Exec=/usr/bin/tavelin" "$WORK/stage/usr/share/applications/$id.desktop" || {
   echo "staged entry:"; grep Exec "$WORK/stage/usr/share/applications/$id.desktop"; exit 1; }
-run "$WORK/stage/usr/bin/tavelin" --version | grep -qF "(yours, as Tavelin is installed)" || {
-  echo "the staged tree is not taken for an install tree"; exit 1; }
+out=$(run "$WORK/stage/usr/bin/tavelin" --version)
+grep -qF "(yours, as Tavelin is installed)" <<<"$out" || {
+  echo "the staged tree is not taken for an install tree:"; echo "$out"; exit 1; }
 echo "install tree: ok"

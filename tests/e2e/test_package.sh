@@ -14,18 +14,22 @@ id=$TAVELIN_APP_ID
 (cd "$WORK" && cpack -G DEB --config "$TAVELIN_BUILD_DIR/CPackConfig.cmake" -B "$WORK/out" >"$WORK/cpack.log" 2>&1) || {
   cat "$WORK/cpack.log"; exit 1; }
 deb=$(ls "$WORK"/out/tavelin_*.deb)
-dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./||' >"$WORK/contents"
+dpkg-deb -c "$deb" >"$WORK/listing"
+awk '{print $NF}' "$WORK/listing" | sed 's|^\./||' >"$WORK/contents"
 while read -r file; do
   grep -qxF "usr/$file" "$WORK/contents" || { echo "not in the package: usr/$file"; cat "$WORK/contents"; exit 1; }
 done < <(installed_files)
 
+# Read whole before matching: grep -q stops reading at the first match.
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = tavelin ] || { echo "Package: $(field Package)"; exit 1; }
 [ "$(field Section)" = education ] || { echo "Section: $(field Section)"; exit 1; }
+depends=$(field Depends)
 for needed in libqt6widgets6 libqt6multimedia6 libsndfile1 libc6 qt6-qpa-plugins; do
-  field Depends | grep -q "\b$needed\b" || { echo "Depends lacks $needed: $(field Depends)"; exit 1; }
+  grep -q "\b$needed\b" <<<"$depends" || { echo "Depends lacks $needed: $depends"; exit 1; }
 done
-field Description | grep -q 'organiser for a student' || { field Description; exit 1; }
+description=$(field Description)
+grep -q 'organiser for a student' <<<"$description" || { echo "$description"; exit 1; }
 
 dpkg-deb -x "$deb" "$WORK/root"
 grep -qxF "Exec=/usr/bin/tavelin" "$WORK/root/usr/share/applications/$id.desktop" || {
