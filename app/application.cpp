@@ -1,5 +1,7 @@
 #include "application.h"
 
+#include "appinfo.h"
+#include "datafiles.h"
 #include "mainwindow.h"
 #include "services.h"
 
@@ -7,7 +9,12 @@
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
+    // The name is the boxes' caption; the desktop file name lets the window
+    // manager and the notification area match the window to its menu entry
+    // and icon.
     setApplicationName(QStringLiteral("Tavelin"));
+    setApplicationVersion(core::Version);
+    setDesktopFileName(core::AppId);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)
@@ -21,8 +28,12 @@ bool Application::notify(QObject* receiver, QEvent* event)
     return false;
 }
 
-int Application::run(platform::Services& services)
+int Application::run(platform::Services& services, bool startInTray)
 {
+    // A window that could not save would lose whatever the student types in
+    // it: without a data folder the run ends after saying so.
+    if (!FindDataFolder(services))
+        return 1;
     this->services = &services;
     // Qt's shared worker threads (taken for drawing on the first show of a
     // page) wake to end themselves 30 s after their last job; kept, they
@@ -43,7 +54,10 @@ int Application::run(platform::Services& services)
         // while the window is hidden in the tray must not end it.
         setQuitOnLastWindowClosed(false);
         connect(&window, &MainWindow::closed, this, &QCoreApplication::quit);
-        window.show();
+        if (startInTray)
+            window.startInTray();
+        else
+            window.show();
         exec();
     } catch (...) {
         services.showCurrentError();

@@ -15,9 +15,11 @@ public:
     Application(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 
-    // Creates the window, runs the event loop until the window closes, and
-    // returns the program's exit code (always 0).
-    int run(platform::Services& services);
+    // Creates the window (shown, or hidden in the notification area when
+    // startInTray), runs the event loop until the window closes, and returns
+    // the program's exit code: 0, or 1 when the data folder cannot be had,
+    // which ends the run before any window opens.
+    int run(platform::Services& services, bool startInTray = false);
 
 private:
     platform::Services* services = nullptr;

@@ -177,7 +177,7 @@ int main(int argc, char** argv)
         double toldAt = 0;
         void errorBox(const QString&, const QString&) override {}
         void showError(const QString&) override {}
-        QString executablePath() override { return dir.filePath("tavelin"); }
+        std::optional<QString> executableDirectory() override { return dir.path() + "/"; }
         void playSoundLooping(const QString& path) override
         {
             toldAt = WallMs();

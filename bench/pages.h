@@ -9,6 +9,6 @@
 inline DataFiles FilesOf(FakePlatform& fake)
 {
     DataFiles files(fake);
-    files.setFolder(core::DataFolder::OfExecutable(fake.executablePath()));
+    files.setFolder(core::DataFolder(*fake.executableDirectory()));
     return files;
 }

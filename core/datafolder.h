@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace core
 {
 
@@ -13,6 +15,8 @@ namespace core
 extern const QString FailureCaption;
 extern const QString LoadFailureMessage;
 extern const QString SaveFailureMessage;
+// Shown when the program cannot tell which folder it runs from.
+extern const QString NoDataFolderMessage;
 
 // The data files, each owned by one page.
 namespace DataFile
@@ -31,16 +35,44 @@ class DataFolder
 {
 public:
     DataFolder() = default;
-    // The folder holding the given executable (native or '/' separators).
-    static DataFolder OfExecutable(const QString& executablePath);
+    // The folder (native or '/' separators); a missing trailing separator is
+    // added.
+    explicit DataFolder(const QString& directory);
 
     // The folder with its trailing separator; empty when none is known.
     QString directory() const { return folder; }
-    // The folder followed by the bare file name.
-    QString path(const QString& fileName) const { return folder + fileName; }
+    // The folder followed by the bare file name; empty when no folder is
+    // known, so that nothing is ever read from or written to the working
+    // directory by mistake.
+    QString path(const QString& fileName) const;
 
 private:
     QString folder;
 };
+
+// Where a run keeps its data. A portable executable keeps it beside itself.
+// One run from an install tree (it sits in a bin folder whose
+// ../share/tavelin exists) keeps it in the user's own data folder, since the
+// program's folder there belongs to the system and is shared by every user.
+struct DataLocation {
+    DataFolder folder;
+    bool installed = false;
+    // Installed: the install tree's default alarm sound, which a new data
+    // folder is given a copy of.
+    QString sharedSound;
+};
+
+// executableDirectory is the real folder of the running executable, nothing
+// when the system would not tell; userDataFolder the per-user data folder.
+// Nothing when no folder can be had: then nothing may be read or written.
+std::optional<DataLocation> LocateDataFolder(const std::optional<QString>& executableDirectory,
+                                             const QString& userDataFolder);
+
+// Readies an installed run's folder on its first start: creates it, private
+// to the user, and copies the default alarm sound into it when it has none,
+// as a portable executable has one beside it. Leaves a portable folder alone.
+// A folder that cannot be made shows up later, as files that cannot be read
+// or written.
+void PrepareDataFolder(const DataLocation& location);
 
 } // namespace core

@@ -1,8 +1,8 @@
 #pragma once
 // The program's one seam to the operating system: message boxes, the
-// file-open dialog, the program's own path, the clock, sound output, the
-// desktop's URL opener and notification area, fonts, and termination
-// requests. The window asks these of a Services object and of nothing else,
+// file-open dialog, the program's own folder and the user's data folder, the
+// clock, sound output, the desktop's URL opener and notification area, fonts,
+// and termination requests. The window asks these of a Services object and of nothing else,
 // which is how the tests record boxes, script dialogs, drive a fake clock and
 // record sounds without ever blocking on a modal window or a sound card.
 
@@ -49,8 +49,14 @@ public:
     // user cancels.
     virtual std::optional<QString> chooseFileToOpen(QWidget* parent, const QString& filter) = 0;
 
-    // Full path of the running executable, with native separators.
-    virtual QString executablePath() = 0;
+    // The real folder of the running executable (links followed), with
+    // native separators and a trailing one, as a path the program's file
+    // calls reach it by; nothing when the system will not tell.
+    virtual std::optional<QString> executableDirectory() = 0;
+    // The user's own folder for the program's data, named by the program's
+    // desktop id (~/.local/share/<id>/ on Linux), with a trailing
+    // separator; empty when the system has none.
+    virtual QString userDataFolder() = 0;
 
     // The wall clock.
     virtual QDateTime now() = 0;

@@ -1,5 +1,7 @@
 #include "systemservices.h"
 
+#include "appinfo.h"
+#include "executable.h"
 #include "fonts.h"
 #include "soundoutput.h"
 #include "termination.h"
@@ -11,6 +13,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QStandardPaths>
 #include <QSystemTrayIcon>
 
 #ifdef TAVELIN_WITH_DBUS
@@ -76,9 +79,19 @@ std::optional<QString> SystemServices::chooseFileToOpen(QWidget* parent, const Q
     return QDir::toNativeSeparators(path);
 }
 
-QString SystemServices::executablePath()
+std::optional<QString> SystemServices::executableDirectory()
 {
-    return QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
+    return ExecutableDirectory();
+}
+
+QString SystemServices::userDataFolder()
+{
+    // Named by the desktop id rather than the application name, which stays
+    // "Tavelin" for the boxes' captions.
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (base.isEmpty())
+        return QString();
+    return QDir::toNativeSeparators(base + QLatin1Char('/') + core::AppId + QLatin1Char('/'));
 }
 
 QDateTime SystemServices::now()

@@ -20,7 +20,8 @@ public:
     void errorBox(const QString& caption, const QString& text) override;
     void showError(const QString& text) override;
     std::optional<QString> chooseFileToOpen(QWidget* parent, const QString& filter) override;
-    QString executablePath() override;
+    std::optional<QString> executableDirectory() override;
+    QString userDataFolder() override;
     QDateTime now() override;
     void playSoundLooping(const QString& path) override;
     void stopSound() override;

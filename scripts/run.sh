@@ -1,8 +1,36 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Tavelin and starts it.
+# Installs what is missing, builds Tavelin, installs it for you in ~/.local
+# (with its menu entry and icon) and starts the installed copy. Its data then
+# lives in your own data folder, ~/.local/share/org.example.Tavelin/, and not
+# in a build folder that `git clean` or `rm -rf build-release` would delete.
+#   bash scripts/run.sh [--tray]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DTAVELIN_TESTS=OFF >/dev/null
+prefix=$HOME/.local
+# Only what is installed and run: no tests, no benchmarks.
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DTAVELIN_TESTS=OFF -DTAVELIN_BENCH=OFF \
+  -DCMAKE_INSTALL_PREFIX="$prefix" >/dev/null
 cmake --build build-release -j"$(nproc)"
-exec build-release/tavelin
+cmake --install build-release >/dev/null
+echo "Installed in $prefix (run it again with: $prefix/bin/tavelin)"
+
+# Earlier versions of this script ran Tavelin from build-release/, which kept
+# its data there. Copy that data once into the data folder, before the first
+# installed start would begin with empty files.
+data=${XDG_DATA_HOME:-$HOME/.local/share}/org.example.Tavelin
+files=(student_info.dat student_image.bmp table.bmp notes.txt hw.dat alarm.dat alarmfile.dat)
+has_any() {
+  local name
+  for name in "${files[@]}"; do [ ! -e "$1/$name" ] || return 0; done
+  return 1
+}
+if ! has_any "$data" && has_any build-release; then
+  mkdir -p "$data"
+  chmod 700 "$data"
+  for name in "${files[@]}"; do
+    [ ! -e "build-release/$name" ] || cp -p "build-release/$name" "$data/"
+  done
+  echo "Copied your data from build-release/ to $data/"
+fi
+exec "$prefix/bin/tavelin" "$@"

@@ -13,6 +13,7 @@ packages=(
   xvfb xauth openbox wmctrl xdotool x11-utils trayer python3
   dbus lxqt-panel qt6ct
   pulseaudio pulseaudio-utils
+  qt6-svg-dev desktop-file-utils appstream dpkg-dev
 )
 
 [ $# -eq 0 ] || packages=("$@")

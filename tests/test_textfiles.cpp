@@ -1,6 +1,6 @@
 // Bytes on disk: the line-end conventions, the encodings texts are read in,
-// the program directory, and replacing a data file: atomically, only where a
-// regular file stands, never readable by others when new.
+// where the data folder is, and replacing a data file: atomically, only where
+// a regular file stands, never readable by others when new.
 
 #include "datafolder.h"
 #include "filesizelimit.h"
@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -128,6 +129,9 @@ private slots:
     void reading();
     void programDirectory_data();
     void programDirectory();
+    void locateDataFolder_data();
+    void locateDataFolder();
+    void firstInstalledStart();
     void failedWriteKeepsOldFile();
     void unreadableFileIsReported();
     void decoding_data();
@@ -202,27 +206,118 @@ void TestTextFiles::reading()
 
 void TestTextFiles::programDirectory_data()
 {
-    QTest::addColumn<QString>("exe");
     QTest::addColumn<QString>("dir");
     QTest::addColumn<QString>("hw");
-    QTest::newRow("windows") << "C:\\Apps\\tavelin.exe"
-                             << "C:\\Apps\\"
+    QTest::newRow("windows") << "C:\\Apps\\"
                              << "C:\\Apps\\hw.dat";
-    QTest::newRow("posix") << "/opt/tavelin/bin/tavelin"
-                           << "/opt/tavelin/bin/"
+    QTest::newRow("posix") << "/opt/tavelin/bin/"
                            << "/opt/tavelin/bin/hw.dat";
+    QTest::newRow("no trailing separator")
+        << "/opt/tavelin/bin"
+        << "/opt/tavelin/bin" + QString(QDir::separator()) + "hw.dat";
     const QString deep = "/home/student/" + QString(120, 'd') + "/";
-    QTest::newRow("longer than any fixed buffer") << deep + "tavelin" << deep << deep + "hw.dat";
+    QTest::newRow("longer than any fixed buffer") << deep << deep + "hw.dat";
+    QTest::newRow("none known: no path at all, never a relative one") << ""
+                                                                      << "";
 }
 
 void TestTextFiles::programDirectory()
 {
-    QFETCH(QString, exe);
     QFETCH(QString, dir);
     QFETCH(QString, hw);
-    const core::DataFolder folder = core::DataFolder::OfExecutable(exe);
-    QCOMPARE(folder.directory(), dir);
-    QCOMPARE(folder.path("hw.dat"), hw);
+    QCOMPARE(core::DataFolder(dir).path("hw.dat"), hw);
+}
+
+// Folder layouts made under a temporary root; "-" in a layout makes a file
+// rather than a folder.
+void TestTextFiles::locateDataFolder_data()
+{
+    QTest::addColumn<QStringList>("layout");
+    QTest::addColumn<QString>("executableDir"); // "-" when the system would not tell
+    QTest::addColumn<bool>("userFolderKnown");
+    QTest::addColumn<QString>("expected"); // "exe", "user" or "none"
+
+    QTest::newRow("build folder") << QStringList{"build"} << "build/" << true << "exe";
+    QTest::newRow("copied to a bin folder of its own")
+        << QStringList{"stick/bin"} << "stick/bin/" << true << "exe";
+    QTest::newRow("build folder holding share/tavelin")
+        << QStringList{"build/share/tavelin"} << "build/" << true << "exe";
+    QTest::newRow("share/tavelin is a file, not the install tree")
+        << QStringList{"usr/bin", "usr/share", "-usr/share/tavelin"} << "usr/bin/" << true << "exe";
+    QTest::newRow("install tree") << QStringList{"usr/bin", "usr/share/tavelin"} << "usr/bin/"
+                                  << true << "user";
+    QTest::newRow("install tree, no trailing separator")
+        << QStringList{"prefix/bin", "prefix/share/tavelin"} << "prefix/bin" << true << "user";
+    QTest::newRow("install tree, no user folder")
+        << QStringList{"usr/bin", "usr/share/tavelin"} << "usr/bin/" << false << "none";
+    QTest::newRow("no executable folder") << QStringList{} << "-" << true << "none";
+    QTest::newRow("empty executable folder") << QStringList{} << "" << true << "none";
+}
+
+void TestTextFiles::locateDataFolder()
+{
+    QFETCH(QStringList, layout);
+    QFETCH(QString, executableDir);
+    QFETCH(bool, userFolderKnown);
+    QFETCH(QString, expected);
+    QTemporaryDir root;
+    for (const QString& entry : layout) {
+        if (entry.startsWith('-'))
+            QVERIFY(QFile(root.filePath(entry.mid(1))).open(QIODevice::WriteOnly));
+        else
+            QVERIFY(QDir(root.path()).mkpath(entry));
+    }
+    std::optional<QString> exe;
+    if (executableDir != "-")
+        exe = executableDir.isEmpty() ? QString() : root.filePath(executableDir);
+    const QString user = userFolderKnown ? root.filePath("home/data/") : QString();
+
+    const std::optional<core::DataLocation> found = core::LocateDataFolder(exe, user);
+    if (expected == "none") {
+        QVERIFY(!found);
+        return;
+    }
+    QVERIFY(found);
+    const QString folder = expected == "user" ? user : *exe;
+    QCOMPARE(QFileInfo(found->folder.directory()).absoluteFilePath(),
+             QFileInfo(folder).absoluteFilePath());
+    QVERIFY(found->folder.path("hw.dat").endsWith("/hw.dat"));
+    QCOMPARE(found->installed, expected == "user");
+    QCOMPARE(found->sharedSound.isEmpty(), expected != "user");
+}
+
+// The first start of an installed copy gives the user a private data folder
+// holding the default sound, as it lies beside a portable executable; a
+// sound of the user's own there is never replaced.
+void TestTextFiles::firstInstalledStart()
+{
+    QTemporaryDir root;
+    QVERIFY(QDir(root.path()).mkpath("usr/bin"));
+    QVERIFY(QDir(root.path()).mkpath("usr/share/tavelin"));
+    QVERIFY(core::ReplaceFile(root.filePath("usr/share/tavelin/alarm.wav"), "RIFF shared"));
+    const std::optional<core::DataLocation> installed =
+        core::LocateDataFolder(root.filePath("usr/bin/"), root.filePath("home/.local/share/id/"));
+    QVERIFY(installed);
+
+    core::PrepareDataFolder(*installed);
+    const QString sound = root.filePath("home/.local/share/id/alarm.wav");
+    QCOMPARE(*core::ReadRegularFile(sound), QByteArray("RIFF shared"));
+#ifdef Q_OS_UNIX
+    QCOMPARE(QFileInfo(root.filePath("home/.local/share/id")).permissions() & 0x0077, 0);
+#endif
+    QVERIFY(core::ReplaceFile(sound, "RIFF own"));
+    core::PrepareDataFolder(*installed);
+    QCOMPARE(*core::ReadRegularFile(sound), QByteArray("RIFF own"));
+    QCOMPARE(QDir(root.filePath("usr/bin")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList());
+
+    // A portable folder is the user's to manage: nothing is made or copied.
+    const std::optional<core::DataLocation> portable =
+        core::LocateDataFolder(root.filePath("stick/"), root.filePath("home/other/"));
+    QVERIFY(portable);
+    core::PrepareDataFolder(*portable);
+    QVERIFY(!QFileInfo::exists(root.filePath("stick")));
+    QVERIFY(!QFileInfo::exists(root.filePath("home/other")));
 }
 
 void TestTextFiles::failedWriteKeepsOldFile()

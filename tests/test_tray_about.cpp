@@ -45,6 +45,8 @@ private slots:
     void tabVisitsThePageInOrder();
     void controlsNamedByTheirLabels_data();
     void controlsNamedByTheirLabels();
+    void startInTray_data();
+    void startInTray();
 };
 
 namespace
@@ -459,6 +461,36 @@ void TestTrayAbout::controlsNamedByTheirLabels()
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
     QVERIFY(accessible);
     QCOMPARE(accessible->text(QAccessible::Name), name);
+}
+
+void TestTrayAbout::startInTray_data()
+{
+    QTest::addColumn<bool>("trayAvailable");
+    QTest::newRow("notification area") << true;
+    QTest::newRow("none: minimised to the taskbar") << false;
+}
+
+// As at login: the window stays out of the way, and it can always be
+// brought back.
+void TestTrayAbout::startInTray()
+{
+    QFETCH(bool, trayAvailable);
+    FakePlatform fake;
+    fake.seedEmptyDataFiles();
+    fake.trayAvailable = trayAvailable;
+    MainWindow form(fake);
+    form.startInTray();
+
+    QCOMPARE(Tray(form)->isVisible(), trayAvailable);
+    QCOMPARE(form.isVisible(), !trayAvailable);
+    QCOMPARE(form.isMinimized(), !trayAvailable);
+    QCOMPARE(form.windowTitle(), QString("Tavelin"));
+    if (trayAvailable) {
+        emit Tray(form)->activated(QSystemTrayIcon::DoubleClick);
+        QVERIFY(form.isVisible());
+        QVERIFY(!Tray(form)->isVisible());
+    }
+    QVERIFY(fake.boxes.isEmpty());
 }
 
 QTEST_MAIN(TestTrayAbout)

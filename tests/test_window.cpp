@@ -1,12 +1,14 @@
 // The main window as a user meets it: first start, page switching, what lies
-// on top, and the close-time save.
+// on top, the close-time save, and where the data files are.
 
 #include "datafolder.h"
 #include "fakeplatform.h"
 #include "find.h"
 #include "mainwindow.h"
+#include "notepad.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPushButton>
@@ -29,6 +31,8 @@ private slots:
     void frameSettings();
     void closeWritesEveryFile();
     void firstCloseMakesPrivateFiles();
+    void installedCopyKeepsDataInUserFolder();
+    void unknownProgramFolderReadsAndWritesNothing();
 };
 
 // One load-failure box per data file, in load order.
@@ -170,6 +174,62 @@ void TestWindow::firstCloseMakesPrivateFiles()
 #else
     QSKIP("file modes are a POSIX thing");
 #endif
+}
+
+// An installed copy starts as a portable one does (a box for each missing
+// file), but its files live in the user's data folder, which the first start
+// makes and gives the default sound; nothing lands beside the executable.
+void TestWindow::installedCopyKeepsDataInUserFolder()
+{
+    FakePlatform fake;
+    QVERIFY(QDir(fake.dir.path()).mkpath("usr/bin"));
+    QVERIFY(QDir(fake.dir.path()).mkpath("usr/share/tavelin"));
+    fake.write("usr/share/tavelin/alarm.wav", "RIFF default");
+    fake.executableDir = fake.path("usr/bin") + "/";
+    {
+        MainWindow form(fake);
+        form.show();
+        QCOMPARE(fake.boxes.size(), LoadedFiles.size());
+        QCOMPARE(fake.read("user-data/alarm.wav"), QByteArray("RIFF default"));
+        fake.boxes.clear();
+        form.close();
+    }
+    QVERIFY(fake.boxes.isEmpty());
+    for (const QString& name : LoadedFiles)
+        QVERIFY2(QFile::exists(fake.path("user-data/" + name)), qPrintable(name));
+    QCOMPARE(QDir(fake.path("usr/bin")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList());
+}
+
+// When the system will not tell where the program is, every data path would
+// be relative to the working directory, another folder's files: one clear
+// box, and nothing read or written anywhere.
+void TestWindow::unknownProgramFolderReadsAndWritesNothing()
+{
+    FakePlatform fake;
+    fake.executableDir.reset();
+    QTemporaryDir elsewhere;
+    QFile foreign(elsewhere.filePath("notes.txt"));
+    QVERIFY(foreign.open(QIODevice::WriteOnly));
+    foreign.write("another folder's notes");
+    foreign.close();
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(elsewhere.path()));
+    {
+        MainWindow form(fake);
+        form.show();
+        QCOMPARE(fake.errors, QStringList{core::NoDataFolderMessage});
+        QCOMPARE(Find<NotePad>(form, "notesPage", "notes")->text(), QString());
+        form.close();
+    }
+    QDir::setCurrent(previous);
+    QVERIFY(fake.boxes.isEmpty());
+    QCOMPARE(fake.errors.size(), 1);
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files), QStringList{"notes.txt"});
+    QVERIFY(foreign.open(QIODevice::ReadOnly));
+    QCOMPARE(foreign.readAll(), QByteArray("another folder's notes"));
+    QCOMPARE(QDir(fake.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 QTEST_MAIN(TestWindow)

@@ -1,5 +1,7 @@
 #include "artwork.h"
 
+#include "appinfo.h"
+
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -74,9 +76,11 @@ private:
 };
 } // namespace
 
+// The icon theme's copy where Tavelin is installed, so a theme that draws
+// its own is followed; the same drawing painted here otherwise.
 QIcon AppIcon()
 {
-    return QIcon(new AppIconEngine(false));
+    return QIcon::fromTheme(core::AppId, QIcon(new AppIconEngine(false)));
 }
 
 QIcon RingingIcon()

@@ -6,7 +6,8 @@
 #include <QPixmap>
 
 // Window and tray icon, offered at 16, 32 and 48 pixels and larger for
-// high-density screens.
+// high-density screens. The installed icons are this drawing: the build
+// paints the PNG sizes with AppIconPixmap, and the scalable SVG matches it.
 QIcon AppIcon();
 // The tray icon while an alarm rings: the clock face turns red and rings.
 QIcon RingingIcon();

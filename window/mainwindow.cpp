@@ -171,7 +171,10 @@ void MainWindow::runStep(const std::function<void()>& step)
 void MainWindow::loadAll()
 {
     aboutPage->setThanksText();
-    files.setFolder(core::DataFolder::OfExecutable(services.executablePath()));
+    const std::optional<core::DataLocation> location = FindDataFolder(services);
+    if (!location)
+        return;
+    files.setFolder(location->folder);
     runStep([this] { studentPage->load(); });
     runStep([this] { notesPage->load(); });
     runStep([this] { homeworkPage->load(); });
@@ -181,6 +184,10 @@ void MainWindow::loadAll()
 
 void MainWindow::saveAll()
 {
+    // Without a data folder every path would be relative to the working
+    // directory, another folder's files.
+    if (files.folder().directory().isEmpty())
+        return;
     runStep([this] { studentPage->save(); });
     runStep([this] { notesPage->save(); });
     runStep([this] { homeworkPage->save(); });
@@ -221,6 +228,15 @@ void MainWindow::showPage(int index)
     pages->setCurrentIndex(index);
     minimizeToTrayButton->setVisible(Pages[size_t(index)].trayButton);
     setWindowTitle(QString::fromLatin1(Pages[size_t(index)].caption));
+}
+
+void MainWindow::startInTray()
+{
+    if (!services.systemTrayAvailable()) {
+        showMinimized();
+        return;
+    }
+    trayIcon->show();
 }
 
 void MainWindow::hideToTray()

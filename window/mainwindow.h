@@ -33,6 +33,10 @@ public:
     explicit MainWindow(platform::Services& services, QWidget* parent = nullptr);
     ~MainWindow() override;
 
+    // Starts hidden in the notification area, as at login; where there is
+    // none, minimised to the taskbar, so the window can always come back.
+    void startInTray();
+
     // Writes every data file from the pages, in the fixed order.
     void saveAll();
     // Saves once at the end of the run, whichever way it ends.

@@ -78,6 +78,31 @@ close_window() {
   wmctrl -i -c "$1"
 }
 
+# dismiss_box: presses OK on a "Saving Error" box on screen; fails when
+# there is none.
+dismiss_box() {
+  local box
+  box=$(xdotool search --onlyvisible --name '^Saving Error$' 2>/dev/null | head -n1 || true)
+  [ -n "$box" ] || return 1
+  xdotool windowactivate --sync "$box" key Return 2>/dev/null || xdotool key Return
+  sleep 0.2
+}
+
+# close_and_wait ID PID: closes the window as its close button does and
+# returns the program's exit code. A program still running a while later
+# never got the request (nothing asks anything at such a close), so it is
+# asked once more.
+close_and_wait() {
+  local id=$1 pid=$2
+  close_window "$id" || { wmctrl -m >&2 || echo "no window manager" >&2; return 1; }
+  for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+  if kill -0 "$pid" 2>/dev/null; then
+    echo "still running 10 s after the close; closing again" >&2
+    wmctrl -i -c "$id"
+  fi
+  wait_exit "$pid" 20
+}
+
 # wait_exit PID SECONDS: the program's exit code, or fails on a time-out.
 wait_exit() {
   local pid=$1 limit=$2

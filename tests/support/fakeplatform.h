@@ -2,8 +2,9 @@
 // The platform's services with recorders in front, for one test: message
 // boxes and error boxes are collected instead of shown, file dialogs answer
 // from a script, the clock is set by the test, sound and URL calls are
-// recorded, and the program directory is a fresh temporary directory. With
-// realSound set, sounds go to the real sound output as well.
+// recorded, and the program's folder is a fresh temporary directory (no bin
+// folder, so the data files live there too). With realSound set, sounds go
+// to the real sound output as well.
 
 #include "systemservices.h"
 
@@ -26,6 +27,9 @@ public:
     };
 
     QTemporaryDir dir;
+    // Nothing: the system would not tell where the program is.
+    std::optional<QString> executableDir = QDir::toNativeSeparators(dir.path() + "/");
+    QString userData = QDir::toNativeSeparators(dir.filePath("user-data") + "/");
     QList<Box> boxes;          // errorBox calls
     QStringList errors;        // showError calls
     QStringList dialogFilters; // filter of each file dialog run
@@ -51,7 +55,8 @@ public:
             return std::nullopt;
         return answer;
     }
-    QString executablePath() override { return QDir::toNativeSeparators(path("tavelin")); }
+    std::optional<QString> executableDirectory() override { return executableDir; }
+    QString userDataFolder() override { return userData; }
     QDateTime now() override { return clock; }
     void playSoundLooping(const QString& path) override
     {

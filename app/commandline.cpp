@@ -1,0 +1,84 @@
+#include "commandline.h"
+
+#include "appinfo.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+namespace
+{
+// Taken by QGuiApplication and QApplication; a session manager restarts the
+// program with -session, and a user may well pass -platform or -style.
+const char* const QtOptionsWithValue[] = {
+    "platform",        "platformpluginpath", "platformtheme", "plugin",
+    "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
+    "display",         "geometry",           "name",          "style",
+    "stylesheet",      "qmljsdebugger"};
+const char* const QtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+QCommandLineOption Hidden(QCommandLineOption option)
+{
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    return option;
+}
+} // namespace
+
+CommandLine ParseCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Tavelin: a student's organiser with a record, a time table, notes, "
+                       "homework and an alarm clock."));
+    // Qt's own options come with one dash (-platform xcb), and so may ours.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and end."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version, the licence and the data "
+                                                    "folder, and end."));
+    const QCommandLineOption tray(
+        QStringLiteral("tray"),
+        QStringLiteral("Start hidden in the notification area (minimised where there is none), "
+                       "as at login. Alarms ring only while Tavelin runs."));
+    parser.addOptions({help, version, tray});
+    for (const char* name : QtOptionsWithValue)
+        parser.addOption(Hidden({QString::fromLatin1(name), QString(), QStringLiteral("value")}));
+    for (const char* name : QtFlags)
+        parser.addOption(Hidden({QString::fromLatin1(name), QString()}));
+
+    CommandLine command;
+    if (!parser.parse(arguments)) {
+        command.action = CommandLine::Action::Refuse;
+        command.text = parser.errorText();
+    } else if (!parser.positionalArguments().isEmpty()) {
+        command.action = CommandLine::Action::Refuse;
+        command.text = QStringLiteral("Unexpected argument '%1'.")
+                           .arg(parser.positionalArguments().constFirst());
+    } else if (parser.isSet(help)) {
+        command.action = CommandLine::Action::ShowHelp;
+        // Qt names the program by its path, or by a placeholder before any
+        // application object exists; the command is "tavelin".
+        const QString text = parser.helpText();
+        command.text = QStringLiteral("Usage: tavelin [options]") + text.mid(text.indexOf('\n'));
+    } else if (parser.isSet(version)) {
+        command.action = CommandLine::Action::ShowVersion;
+    } else {
+        command.startInTray = parser.isSet(tray);
+    }
+    if (command.action == CommandLine::Action::Refuse) {
+        command.text = QStringLiteral("tavelin: ") + command.text +
+                       QStringLiteral("\nTry 'tavelin --help' for the options.\n");
+        command.exitCode = 2;
+    }
+    return command;
+}
+
+QString VersionText(const QString& dataFolder)
+{
+    return QStringLiteral("Tavelin %1\n"
+                          "Licence: %2 (%3).\n"
+                          "This is free software: you are free to change and share it. There is "
+                          "NO WARRANTY, to the extent permitted by law.\n"
+                          "Data folder: %4\n")
+        .arg(core::Version, core::LicenceId, core::LicenceName, dataFolder);
+}
