@@ -4,6 +4,9 @@
 #include "datafiles.h"
 #include "mainwindow.h"
 #include "services.h"
+#include "singlecopy.h"
+
+#include <QDir>
 
 #include <QThreadPool>
 
@@ -32,8 +35,21 @@ int Application::run(platform::Services& services, bool startInTray)
 {
     // A window that could not save would lose whatever the student types in
     // it: without a data folder the run ends after saying so.
-    if (!FindDataFolder(services))
+    const std::optional<core::DataLocation> location = FindDataFolder(services);
+    if (!location)
         return 1;
+    SingleCopy copy(location->folder.directory());
+    switch (copy.claim()) {
+    case SingleCopy::Claim::First:
+        break;
+    case SingleCopy::Claim::HandedOver:
+        return 0;
+    case SingleCopy::Claim::Unreachable:
+        services.showError(
+            QStringLiteral("Tavelin is already running with the data in %1, but does not answer.")
+                .arg(QDir::toNativeSeparators(location->folder.directory())));
+        return 0;
+    }
     this->services = &services;
     // Qt's shared worker threads (taken for drawing on the first show of a
     // page) wake to end themselves 30 s after their last job; kept, they
@@ -54,6 +70,7 @@ int Application::run(platform::Services& services, bool startInTray)
         // while the window is hidden in the tray must not end it.
         setQuitOnLastWindowClosed(false);
         connect(&window, &MainWindow::closed, this, &QCoreApplication::quit);
+        connect(&copy, &SingleCopy::anotherStart, &window, &MainWindow::bringForward);
         if (startInTray)
             window.startInTray();
         else

@@ -11,7 +11,7 @@ packages=(
   libsndfile1-dev libx11-dev
   fonts-wine fonts-dejavu-core locales-all
   xvfb xauth openbox wmctrl xdotool x11-utils trayer python3
-  dbus lxqt-panel qt6ct
+  dbus lxqt-panel qt6ct strace
   pulseaudio pulseaudio-utils
   qt6-svg-dev desktop-file-utils appstream dpkg-dev
 )

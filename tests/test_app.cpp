@@ -5,8 +5,16 @@
 #include "commandline.h"
 #include "datafolder.h"
 #include "fakeplatform.h"
+#include "singlecopy.h"
 
 #include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#ifdef Q_OS_UNIX
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 #include <QtTest>
 
 Q_DECLARE_METATYPE(CommandLine::Action)
@@ -23,6 +31,9 @@ private slots:
     void versionNamesLicenceAndDataFolder();
     void desktopKnowsTheProgramByItsId();
     void noDataFolderEndsBeforeAnyWindow();
+    void laterStartHandsOverToTheFirst();
+    void lockOfADeadCopyIsTakenOver();
+    void copiesOnOtherFoldersAreIndependent();
 
 private:
     Application& app;
@@ -114,6 +125,49 @@ void TestApp::noDataFolderEndsBeforeAnyWindow()
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
     QCOMPARE(QDir(fake.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList());
+}
+
+// The first copy owns the folder; a later start on it hands over, asking the
+// first to come forward, and is told to end.
+void TestApp::laterStartHandsOverToTheFirst()
+{
+    QTemporaryDir folder;
+    SingleCopy first(folder.path() + "/");
+    QCOMPARE(first.claim(), SingleCopy::Claim::First);
+    QSignalSpy cameForward(&first, &SingleCopy::anotherStart);
+    SingleCopy later(folder.path() + "/");
+    QCOMPARE(later.claim(), SingleCopy::Claim::HandedOver);
+    QTRY_COMPARE(cameForward.size(), 1);
+}
+
+// A copy that was killed leaves its lock behind; the next start takes it over.
+void TestApp::lockOfADeadCopyIsTakenOver()
+{
+#ifdef Q_OS_UNIX
+    QTemporaryDir folder;
+    const pid_t child = fork();
+    if (child == 0) {
+        QLockFile lock(folder.path() + "/tavelin.lock");
+        _exit(lock.tryLock(0) ? 0 : 1);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QVERIFY(QFile::exists(folder.path() + "/tavelin.lock"));
+    SingleCopy next(folder.path() + "/");
+    QCOMPARE(next.claim(), SingleCopy::Claim::First);
+#else
+    QSKIP("needs fork()");
+#endif
+}
+
+void TestApp::copiesOnOtherFoldersAreIndependent()
+{
+    QTemporaryDir one, other;
+    SingleCopy first(one.path() + "/");
+    SingleCopy second(other.path() + "/");
+    QCOMPARE(first.claim(), SingleCopy::Claim::First);
+    QCOMPARE(second.claim(), SingleCopy::Claim::First);
 }
 
 int main(int argc, char** argv)

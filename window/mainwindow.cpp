@@ -239,6 +239,17 @@ void MainWindow::startInTray()
     trayIcon->show();
 }
 
+void MainWindow::bringForward()
+{
+    if (isHidden() && trayIcon->isVisible())
+        restoreFromTray();
+    show();
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
 void MainWindow::hideToTray()
 {
     setWindowTitle(QString::number(WindowStateNumber(windowState())));

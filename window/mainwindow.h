@@ -36,6 +36,9 @@ public:
     // Starts hidden in the notification area, as at login; where there is
     // none, minimised to the taskbar, so the window can always come back.
     void startInTray();
+    // Out of the tray or the taskbar and to the front, as when the user
+    // starts the program again while it runs.
+    void bringForward();
 
     // Writes every data file from the pages, in the fixed order.
     void saveAll();

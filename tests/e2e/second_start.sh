@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Starting Tavelin again on the same data folder hands over to the copy
+# already running: its window comes forward, out of the tray, and the second
+# start ends with code 0 without opening any data file. The note typed in the
+# first copy is then saved at its close, as if nothing had happened.
+source "$(dirname "$0")/xsession.sh"
+command -v trayer >/dev/null || { echo "SKIP: trayer not installed"; exit 77; }
+
+start_x
+trayer --edge bottom --align right --widthtype request --height 32 >/dev/null 2>&1 &
+XPIDS+=($!)
+for _ in $(seq 100); do xdotool search --class '^trayer$' >/dev/null 2>&1 && break; sleep 0.05; done
+app="$WORK/app"
+install_program "$app"
+seed_data_files "$app"
+mkdir -p "$WORK/elsewhere"
+
+"$app/tavelin" >"$WORK/first.log" 2>&1 &
+first=$!
+id=$(wait_window '^Tavelin$')
+wait_managed "$id"
+# A note, then into the tray from the Note Taker page.
+xdotool mousemove --window "$id" 240 12 click 1
+for _ in $(seq 100); do [ "$(xdotool getwindowname "$id")" = "Tavelin >> Note Taker" ] && break; sleep 0.05; done
+xdotool mousemove --window "$id" 100 100 click 1
+xdotool type --delay 20 "typed in the first copy"
+xdotool mousemove --window "$id" 54 252 click 1
+for _ in $(seq 100); do xwininfo -id "$id" | grep -q IsUnMapped && break; sleep 0.05; done
+xwininfo -id "$id" | grep -q IsUnMapped || { echo "the first window did not go to the tray"; exit 1; }
+
+# The second start, watched for any data file it opens.
+trace=()
+command -v strace >/dev/null && trace=(strace -f -qq -e trace=open,openat -o "$WORK/second.trace")
+(cd "$WORK/elsewhere" && exec "${trace[@]}" "$app/tavelin") >"$WORK/second.log" 2>&1 &
+second=$!
+code=0
+wait_exit "$second" 15 || code=$?
+[ "$code" -eq 0 ] || { echo "the second start ended with $code"; cat "$WORK/second.log"; exit 1; }
+for _ in $(seq 100); do xwininfo -id "$id" | grep -q IsViewable && break; sleep 0.05; done
+xwininfo -id "$id" | grep -q IsViewable || { echo "the first window did not come forward"; exit 1; }
+[ "$(xdotool search --name '^Tavelin' | wc -l)" -eq 1 ] || { echo "a second window opened"; exit 1; }
+if [ -f "$WORK/second.trace" ]; then
+  if grep -E '(student_info\.dat|notes\.txt|hw\.dat|alarm\.dat|alarmfile\.dat)"' "$WORK/second.trace"; then
+    echo "the second start opened a data file"
+    exit 1
+  fi
+fi
+
+close_window "$id"
+code=0
+wait_exit "$first" 20 || code=$?
+[ "$code" -eq 0 ] || { echo "the first copy ended with $code"; exit 1; }
+[ "$(cat "$app/notes.txt")" = "typed in the first copy" ] || {
+  echo "notes.txt holds '$(cat "$app/notes.txt")'"; exit 1; }
+echo "a second start hands over: ok"
