@@ -4,12 +4,12 @@
 #include <QDateTime>
 
 #if defined(Q_OS_LINUX)
-#include <QFileInfo>
-#include <QFileSystemWatcher>
+#include <QFile>
 #include <QSocketNotifier>
 
 #include <cerrno>
 #include <ctime>
+#include <sys/inotify.h>
 #include <sys/timerfd.h>
 #include <unistd.h>
 #elif defined(Q_OS_WIN)
@@ -81,7 +81,8 @@ private:
 class WallClockTimer::Impl
 {
 public:
-    explicit Impl(WallClockTimer* owner) : owner(owner)
+    Impl(WallClockTimer* owner, const QString& zoneFile)
+        : owner(owner), zoneFile(QFile::encodeName(zoneFile))
     {
         fd = ::timerfd_create(CLOCK_REALTIME, TFD_NONBLOCK | TFD_CLOEXEC);
         if (fd < 0) {
@@ -90,22 +91,14 @@ public:
         }
         notifier = new QSocketNotifier(fd, QSocketNotifier::Read, owner);
         QObject::connect(notifier, &QSocketNotifier::activated, owner, [this] { read(); });
-        // Setting the time zone sets no clock: the zone file is watched.
-        zone = new QFileSystemWatcher({QStringLiteral("/etc")}, owner);
-        zoneStamp = ZoneStamp();
-        QObject::connect(zone, &QFileSystemWatcher::directoryChanged, owner, [this] {
-            const QString stamp = ZoneStamp();
-            if (stamp != zoneStamp) {
-                zoneStamp = stamp;
-                ::tzset();
-                emit this->owner->clockChanged();
-            }
-        });
+        watchZone();
     }
     ~Impl()
     {
         if (fd >= 0)
             ::close(fd);
+        if (zoneFd >= 0)
+            ::close(zoneFd);
     }
 
     void arm(qint64 msecs)
@@ -132,12 +125,31 @@ public:
     }
 
 private:
-    static QString ZoneStamp()
+    // Setting the time zone sets no clock. The zone is a link the system
+    // replaces (/etc/localtime); the link itself is watched (not its target,
+    // not the whole of /etc), so only a change of zone wakes the program.
+    void watchZone()
     {
-        const QFileInfo zone(QStringLiteral("/etc/localtime"));
-        return zone.symLinkTarget() + QLatin1Char(' ') +
-               QString::number(zone.lastModified().toMSecsSinceEpoch()) + QLatin1Char(' ') +
-               QString::number(zone.size());
+        zoneFd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (zoneFd < 0)
+            return;
+        addZoneWatch();
+        zoneNotifier = new QSocketNotifier(zoneFd, QSocketNotifier::Read, owner);
+        QObject::connect(zoneNotifier, &QSocketNotifier::activated, owner, [this] {
+            char events[4096];
+            while (::read(zoneFd, events, sizeof events) > 0) {
+            }
+            // Replaced, the link is a new one: watch that.
+            addZoneWatch();
+            ::tzset();
+            emit this->owner->clockChanged();
+        });
+    }
+    void addZoneWatch()
+    {
+        ::inotify_add_watch(zoneFd, zoneFile.constData(),
+                            IN_DONT_FOLLOW | IN_ATTRIB | IN_MODIFY | IN_CLOSE_WRITE |
+                                IN_DELETE_SELF | IN_MOVE_SELF);
     }
 
     void read()
@@ -152,10 +164,11 @@ private:
     }
 
     WallClockTimer* owner;
+    QByteArray zoneFile;
     int fd = -1;
     QSocketNotifier* notifier = nullptr;
-    QFileSystemWatcher* zone = nullptr;
-    QString zoneStamp;
+    int zoneFd = -1;
+    QSocketNotifier* zoneNotifier = nullptr;
     EverySecond* fallback = nullptr;
 };
 
@@ -164,7 +177,7 @@ private:
 class WallClockTimer::Impl : public QAbstractNativeEventFilter
 {
 public:
-    explicit Impl(WallClockTimer* owner) : owner(owner)
+    Impl(WallClockTimer* owner, const QString&) : owner(owner)
     {
         timer = ::CreateWaitableTimerW(nullptr, FALSE, nullptr);
         if (!timer) {
@@ -223,7 +236,7 @@ private:
 class WallClockTimer::Impl
 {
 public:
-    explicit Impl(WallClockTimer* owner) : fallback(new EverySecond(owner)) {}
+    Impl(WallClockTimer* owner, const QString&) : fallback(new EverySecond(owner)) {}
     void arm(qint64 msecs) { fallback->arm(msecs); }
     void disarm() { fallback->disarm(); }
 
@@ -233,8 +246,8 @@ private:
 
 #endif
 
-WallClockTimer::WallClockTimer(QObject* parent)
-    : QObject(parent), impl(std::make_unique<Impl>(this))
+WallClockTimer::WallClockTimer(QObject* parent, const QString& zoneFile)
+    : QObject(parent), impl(std::make_unique<Impl>(this, zoneFile))
 {
 }
 

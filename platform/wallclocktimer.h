@@ -5,6 +5,7 @@
 // of firing at a moment that no longer means what it meant.
 
 #include <QObject>
+#include <QString>
 
 #include <memory>
 
@@ -16,7 +17,9 @@ class WallClockTimer : public QObject
     Q_OBJECT
 
 public:
-    explicit WallClockTimer(QObject* parent = nullptr);
+    // zoneFile: the link naming the local time zone.
+    explicit WallClockTimer(QObject* parent = nullptr,
+                            const QString& zoneFile = QStringLiteral("/etc/localtime"));
     ~WallClockTimer() override;
 
     void arm(qint64 msecsSinceEpoch);
