@@ -145,7 +145,6 @@ private:
     Ringing ringing;
     // Every second up to this one has been compared with the alarms.
     qint64 comparedUpTo;
-    qint64 lastSnoozeTick = -1;
 };
 
 } // namespace core
