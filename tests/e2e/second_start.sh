@@ -30,7 +30,11 @@ xwininfo -id "$id" | grep -q IsUnMapped || { echo "the first window did not go t
 
 # The second start, watched for any data file it opens.
 trace=()
-command -v strace >/dev/null && trace=(strace -f -qq -e trace=open,openat -o "$WORK/second.trace")
+if command -v strace >/dev/null; then
+  trace=(strace -f -qq -e trace=open,openat -o "$WORK/second.trace")
+  # A sanitized build's leak check cannot run under a tracer.
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+fi
 (cd "$WORK/elsewhere" && exec "${trace[@]}" "$app/tavelin") >"$WORK/second.log" 2>&1 &
 second=$!
 code=0
