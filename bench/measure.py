@@ -308,8 +308,8 @@ def arm_alarms(args):
         return "no Alarm Clock tab; alarms not armed"
     time.sleep(0.3)
     armed = 0
-    # Button5 at 237,15 and Button9 at 237,52 (74x24) on Panel4, which lies
-    # 24 pixels down the client area.
+    # The arm buttons of alarms 1 and 2 at 237,15 and 237,52 (74x24) on the
+    # Alarm Clock page, which lies 24 pixels down the client area.
     for bx, by in ((237, 24 + 15), (237, 24 + 52)):
         before = region(args, window, bx, by, 74, 24)
         xdotool("mousemove", "--window", window, str(bx + 37), str(by + 12), "click", "1")

@@ -2,7 +2,8 @@
 #  - a layer includes only its own headers and those of the layers it may use;
 #  - outside platform/, only the seam (services.h, systemservices.h) is used;
 #  - core/ includes no QtWidgets header;
-#  - no code keeps a form designer's default control names.
+#  - no code, script or document keeps a form designer's default control
+#    names.
 # Run as: cmake -DSOURCE_DIR=<repo> -DWIDGETS_DIR=<QtWidgets headers> -P layers.cmake
 
 cmake_minimum_required(VERSION 3.25)
@@ -47,9 +48,11 @@ foreach(layer core platform widgets window app)
   endforeach()
 endforeach()
 
-file(GLOB_RECURSE code ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.h)
+file(GLOB_RECURSE code ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.py
+  ${SOURCE_DIR}/*.sh ${SOURCE_DIR}/*.md ${SOURCE_DIR}/*.txt ${SOURCE_DIR}/*.cmake)
 foreach(source ${code})
-  if(source MATCHES "/build[^/]*/")
+  if(source MATCHES "/build[^/]*/" OR source MATCHES "/bench-results/" OR
+     source STREQUAL CMAKE_CURRENT_LIST_FILE)
     continue()
   endif()
   file(STRINGS ${source} designer REGEX
