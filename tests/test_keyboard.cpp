@@ -170,9 +170,7 @@ void TestKeyboard::keys()
     FakePlatform fake;
     fake.seedEmptyDataFiles();
     MainWindow form(fake);
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(ShowActive(form));
     Find<QTabBar>(form, "tabs")->setCurrentIndex(page);
     Control(form, start)->setFocus(Qt::MouseFocusReason);
     Press(keys);
@@ -225,9 +223,7 @@ void TestKeyboard::tabClickTakesTheKeys()
     fake.seedEmptyDataFiles();
     fake.write("hw.dat", "Math Ex=soon\r\r\nEssay=later\r\r\n");
     MainWindow form(fake);
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(ShowActive(form));
     auto* tabs = Find<QTabBar>(form, "tabs");
     tabs->setCurrentIndex(from);
     QWidget* typed = Control(form, typeInto);

@@ -372,9 +372,7 @@ void TestTrayAbout::tabVisitsThePageInOrder()
     FakePlatform fake;
     fake.seedEmptyDataFiles();
     MainWindow form(fake);
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(ShowActive(form));
     // Arrive on the page the way a user does, then come back to page 0 and
     // go again, so the start-up layout and a tab change are both covered.
     switchTo(form, tab);

@@ -5,7 +5,6 @@
 # Then an alarm set a few seconds ahead still rings in its second, through a
 # real sound server (a private PulseAudio with a null sink).
 source "$(dirname "$0")/xsession.sh"
-command -v trayer >/dev/null || { echo "SKIP: trayer not installed"; exit 77; }
 command -v python3 >/dev/null || { echo "SKIP: python3 not installed"; exit 77; }
 for tool in pulseaudio pactl parecord pacat; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool not installed"; exit 77; }
@@ -20,9 +19,7 @@ trap 'stop_sound_server; cleanup' EXIT
 start_x
 mkdir -p "$WORK/pulse"
 start_null_sink "$WORK/pulse" || { echo "no sound server"; exit 1; }
-trayer --edge bottom --align right --widthtype request --height 32 >/dev/null 2>&1 &
-XPIDS+=($!)
-for _ in $(seq 100); do xdotool search --class '^trayer$' >/dev/null 2>&1 && break; sleep 0.05; done
+start_tray
 
 app="$WORK/app"
 install_program "$app"
@@ -35,20 +32,12 @@ pid=$!
 id=$(wait_window '^Tavelin$')
 wait_managed "$id"
 
-page() {
-  xdotool mousemove --window "$id" "$1" 12 click 1
-  for _ in $(seq 100); do
-    [ "$(xdotool getwindowname "$id")" = "$2" ] && return 0
-    sleep 0.05
-  done
-  echo "no page \"$2\""; exit 1
-}
 # The two "Activate" buttons of the Alarm Clock page, then back to a page
 # with "Minimize to tray", and into the tray.
-page 454 "Tavelin >> Alarm Clock"
+show_page "$id" 454 "Tavelin >> Alarm Clock"
 xdotool mousemove --window "$id" 274 51 click 1
 xdotool mousemove --window "$id" 274 88 click 1
-page 63 "Tavelin >> Student Information"
+show_page "$id" 63 "Tavelin >> Student Information"
 xdotool mousemove --window "$id" 54 252 click 1
 for _ in $(seq 100); do xwininfo -id "$id" | grep -q IsUnMapped && break; sleep 0.05; done
 xwininfo -id "$id" | grep -q IsUnMapped || { echo "the window did not go to the tray"; exit 1; }
@@ -93,7 +82,7 @@ done
 [ -n "$icon" ] || { echo "no tray icon"; exit 1; }
 xdotool mousemove --window "$icon" 8 8 click --repeat 2 --delay 80 1
 for _ in $(seq 100); do xwininfo -id "$id" | grep -q IsViewable && break; sleep 0.05; done
-page 454 "Tavelin >> Alarm Clock"
+show_page "$id" 454 "Tavelin >> Alarm Clock"
 # The server's events, each with the moment it arrived.
 { pactl subscribe & echo $! >"$WORK/subscriber"; wait; } |
   while read -r line; do echo "$(date +%s.%N) $line"; done >"$WORK/events" &

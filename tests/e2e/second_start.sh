@@ -4,12 +4,9 @@
 # start ends with code 0 without opening any data file. The note typed in the
 # first copy is then saved at its close, as if nothing had happened.
 source "$(dirname "$0")/xsession.sh"
-command -v trayer >/dev/null || { echo "SKIP: trayer not installed"; exit 77; }
 
 start_x
-trayer --edge bottom --align right --widthtype request --height 32 >/dev/null 2>&1 &
-XPIDS+=($!)
-for _ in $(seq 100); do xdotool search --class '^trayer$' >/dev/null 2>&1 && break; sleep 0.05; done
+start_tray
 app="$WORK/app"
 install_program "$app"
 seed_data_files "$app"
@@ -20,8 +17,7 @@ first=$!
 id=$(wait_window '^Tavelin$')
 wait_managed "$id"
 # A note, then into the tray from the Note Taker page.
-xdotool mousemove --window "$id" 240 12 click 1
-for _ in $(seq 100); do [ "$(xdotool getwindowname "$id")" = "Tavelin >> Note Taker" ] && break; sleep 0.05; done
+show_page "$id" 240 "Tavelin >> Note Taker"
 xdotool mousemove --window "$id" 100 100 click 1
 xdotool type --delay 20 "typed in the first copy"
 xdotool mousemove --window "$id" 54 252 click 1

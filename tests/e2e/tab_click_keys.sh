@@ -24,15 +24,7 @@ wait_managed "$id"
 
 # Tab centres in the window, left to right, and the caption each page shows.
 declare -A tab=([student]=63 [timetable]=165 [notes]=240 [homework]=348 [alarm]=454 [about]=523)
-click_tab() {
-  xdotool mousemove --window "$id" "${tab[$1]}" 12 click 1
-  for _ in $(seq 100); do
-    [ "$(xdotool getwindowname "$id")" = "$2" ] && return 0
-    sleep 0.05
-  done
-  echo "no page \"$2\" after a click on its tab"
-  exit 1
-}
+click_tab() { show_page "$id" "${tab[$1]}" "$2"; }
 visible() { xwininfo -id "$id" | grep -q 'IsViewable'; }
 
 # A name typed, then Time Table, then Space.

@@ -29,6 +29,28 @@ start_x() {
   for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.05; done
 }
 
+# start_tray: a notification area of the classic kind (trayer).
+start_tray() {
+  command -v trayer >/dev/null || { echo "SKIP: trayer not installed"; exit 77; }
+  trayer --edge bottom --align right --widthtype request --height 32 >/dev/null 2>&1 &
+  XPIDS+=($!)
+  for _ in $(seq 100); do xdotool search --class '^trayer$' >/dev/null 2>&1 && return 0; sleep 0.05; done
+  echo "the tray did not start"
+  return 1
+}
+
+# show_page WINDOW X CAPTION: clicks the tab at X and waits for the caption
+# the page sets.
+show_page() {
+  xdotool mousemove --window "$1" "$2" 12 click 1
+  for _ in $(seq 100); do
+    [ "$(xdotool getwindowname "$1")" = "$3" ] && return 0
+    sleep 0.05
+  done
+  echo "no page \"$3\" after a click on its tab"
+  exit 1
+}
+
 # install_program DIR: the executable and what the build puts beside it.
 install_program() {
   mkdir -p "$1"

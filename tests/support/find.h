@@ -3,7 +3,7 @@
 // fails at once, by name, where a control is missing.
 
 #include <QObject>
-#include <QTimer>
+#include <QTest>
 #include <QtGlobal>
 
 template <typename T> T* Find(const QObject& parent, const char* name)
@@ -20,8 +20,10 @@ template <typename T> T* Find(const QObject& window, const char* page, const cha
     return Find<T>(*Find<QObject>(window, page), name);
 }
 
-// What the timer does when it fires, at once.
-inline void Fire(QTimer* timer)
+// The window shown and active, as a user has it before touching a key.
+template <typename Window> bool ShowActive(Window& window)
 {
-    QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
 }
