@@ -8,6 +8,7 @@
 
 #include <QDir>
 
+#include <QPixmapCache>
 #include <QThreadPool>
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
@@ -55,6 +56,10 @@ int Application::run(platform::Services& services, bool startInTray)
     // page) wake to end themselves 30 s after their last job; kept, they
     // sleep without a timeout and an idle program wakes for nothing.
     QThreadPool::globalInstance()->setExpiryTimeout(-1);
+    // Qt keeps drawn pieces of the style in a cache and wakes 30 s after the
+    // last paint to trim it. A window this small redraws them in no time, and
+    // without the cache a window left alone is never woken.
+    QPixmapCache::setCacheLimit(0);
     try {
         services.registerDesignFont();
         MainWindow window(services);

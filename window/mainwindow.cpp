@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QPixmapCache>
 #include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -222,15 +221,6 @@ void MainWindow::closeEvent(QCloseEvent* event)
     emit closed();
 }
 
-void MainWindow::changeEvent(QEvent* event)
-{
-    // A window left behind another lets go of the pictures Qt keeps to redraw
-    // it faster, rather than be woken 30 s later to drop them.
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
-        QPixmapCache::clear();
-    QWidget::changeEvent(event);
-}
-
 void MainWindow::showPage(int index)
 {
     if (index < 0 || index >= int(Pages.size()))
@@ -271,9 +261,6 @@ void MainWindow::hideToTray()
     }
     hide();
     trayIcon->show();
-    // Nothing is drawn while in the tray: the pictures Qt keeps to redraw
-    // faster are let go now, rather than by a timer 30 s from now.
-    QPixmapCache::clear();
 }
 
 void MainWindow::trayActivated(int reason)
