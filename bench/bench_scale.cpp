@@ -4,8 +4,9 @@
 // savers of the window; prints median/min/max in ms and the 10x/1x ratio,
 // which stays near 10 while the cost grows linearly.
 //
-// Pictures are timed only where the student page keeps pictures: a save that
-// writes no picture file means the page is not there, and says so.
+// Pictures are timed twice: read at start-up, and saved at close after the
+// student chose both anew (an unchanged picture is not written again). A save
+// that writes no picture file says so instead of timing nothing.
 
 #include "homeworkpage.h"
 #include "pages.h"
@@ -13,11 +14,11 @@
 #include "timetablepage.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -105,7 +106,7 @@ void WritePicture(const QString& path, int width, int height)
 
 void BenchPictures()
 {
-    Timing one{}, ten{};
+    Timing loadOne{}, loadTen{}, saveOne{}, saveTen{};
     for (int scale : Scales) {
         // 10x is 4000x3000; the others keep its shape with a tenth of the
         // area per step.
@@ -113,42 +114,50 @@ void BenchPictures()
         const int width = int(4000 * side), height = int(3000 * side);
         FakePlatform fake;
         fake.seedEmptyDataFiles();
-        WritePicture(fake.path("photo.src"), width, height);
-        const QDateTime old(QDate(2001, 1, 1), QTime(0, 0));
+        WritePicture(fake.path("chosen.bmp"), width, height);
         DataFiles files = FilesOf(fake);
         std::unique_ptr<TimeTablePage> table;
         std::unique_ptr<StudentPage> student;
-        // Each run starts from the seeded files with an old stamp, so a save
-        // that writes the picture files shows in their stamps.
-        const Timing t = Time(
+        const auto seed = [&] {
+            student.reset();
+            table.reset();
+            for (const char* name : {"student_image.bmp", "table.bmp"}) {
+                QFile::remove(fake.path(name));
+                QFile::copy(fake.path("chosen.bmp"), fake.path(name));
+            }
+            fake.write("student_info.dat", "Ann\r\n\r\nUni\r\n42\r\n \r\n ");
+            table = std::make_unique<TimeTablePage>(fake, files);
+            student = std::make_unique<StudentPage>(fake, files, *table);
+        };
+        // Start-up: both pictures read and shown.
+        const Timing load = Time(seed, [&] { student->load(); });
+        // Close after the student chose both pictures anew: an unchanged
+        // picture is never written again, so only a chosen one costs a save.
+        const Timing save = Time(
             [&] {
-                student.reset();
-                table.reset();
-                for (const char* name : {"student_image.bmp", "table.bmp"}) {
-                    QFile::remove(fake.path(name));
-                    QFile::copy(fake.path("photo.src"), fake.path(name));
-                    QFile file(fake.path(name));
-                    if (file.open(QIODevice::ReadWrite))
-                        file.setFileTime(old, QFileDevice::FileModificationTime);
-                }
-                fake.write("student_info.dat", "Ann\r\n\r\nUni\r\n42\r\n \r\n ");
-                table = std::make_unique<TimeTablePage>(fake, files);
-                student = std::make_unique<StudentPage>(fake, files, *table);
-            },
-            [&] {
+                seed();
                 student->load();
-                student->save();
-            });
-        const bool written = QFileInfo(fake.path("table.bmp")).lastModified() > old;
-        if (!written) {
-            std::printf("pictures         skipped: this build's student page keeps no pictures\n");
+                fake.dialogAnswers = {fake.path("chosen.bmp"), fake.path("chosen.bmp")};
+                for (QWidget* page :
+                     {static_cast<QWidget*>(student.get()), static_cast<QWidget*>(table.get())})
+                    page->findChild<QPushButton*>(QStringLiteral("browseButton"))->click();
+                QFile::remove(fake.path("student_image.bmp"));
+                QFile::remove(fake.path("table.bmp"));
+            },
+            [&] { student->save(); });
+        if (!QFileInfo(fake.path("table.bmp")).exists() ||
+            !QFileInfo(fake.path("student_image.bmp")).exists()) {
+            std::printf("pictures         skipped: the save wrote no picture file\n");
             return;
         }
         std::printf("pictures         %3dx  two %dx%d\n", scale, width, height);
-        Report("pictures l+s", scale, t);
-        (scale == 1 ? one : ten) = t;
+        Report("pictures load", scale, load);
+        Report("pictures save", scale, save);
+        (scale == 1 ? loadOne : loadTen) = load;
+        (scale == 1 ? saveOne : saveTen) = save;
     }
-    Growth("pictures l+s", one, ten);
+    Growth("pictures load", loadOne, loadTen);
+    Growth("pictures save", saveOne, saveTen);
 }
 } // namespace
 
