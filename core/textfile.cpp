@@ -140,8 +140,17 @@ QStringList TextLinesFromDiskBytes(const QByteArray& bytes)
 
 QString EditorLineEnds(const QString& text)
 {
-    QString out = text;
-    out.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    // One pass into a buffer of the final size: QString::replace with a
+    // longer replacement moves the rest of the text once per thousand line
+    // ends, which for megabytes of short lines cost more than the save.
+    QString out;
+    out.reserve(text.size() + text.count(QLatin1Char('\n')));
+    qsizetype start = 0;
+    for (qsizetype feed; (feed = text.indexOf(QLatin1Char('\n'), start)) >= 0; start = feed + 1) {
+        out.append(QStringView(text).mid(start, feed - start));
+        out.append(QLatin1String("\r\n"));
+    }
+    out.append(QStringView(text).mid(start));
     return out;
 }
 

@@ -154,6 +154,8 @@ void TestTextFiles::writing_data()
     QTest::newRow("bare LF gets CR LF") << QByteArray("x\ny") << QByteArray("x\r\ny");
     QTest::newRow("nothing added at the end") << QByteArray("x") << QByteArray("x");
     QTest::newRow("empty") << QByteArray() << QByteArray();
+    QTest::newRow("line end last") << QByteArray("x\n") << QByteArray("x\r\n");
+    QTest::newRow("blank lines") << QByteArray("\n\n") << QByteArray("\r\n\r\n");
     QTest::newRow("lone CR kept") << QByteArray("a\rb") << QByteArray("a\rb");
 }
 
@@ -167,6 +169,8 @@ void TestTextFiles::writing()
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), disk);
+    // The notepad's text takes the same line ends on its way to disk.
+    QCOMPARE(core::EditorLineEnds(QString::fromLatin1(text)).toLatin1(), disk);
 }
 
 void TestTextFiles::reading_data()
