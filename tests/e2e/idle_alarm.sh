@@ -38,9 +38,7 @@ show_page "$id" 454 "Tavelin >> Alarm Clock"
 xdotool mousemove --window "$id" 274 51 click 1
 xdotool mousemove --window "$id" 274 88 click 1
 show_page "$id" 63 "Tavelin >> Student Information"
-xdotool mousemove --window "$id" 54 252 click 1
-for _ in $(seq 100); do xwininfo -id "$id" | grep -q IsUnMapped && break; sleep 0.05; done
-xwininfo -id "$id" | grep -q IsUnMapped || { echo "the window did not go to the tray"; exit 1; }
+hide_to_tray "$id"
 sleep 3
 
 switches() {
@@ -81,7 +79,7 @@ for candidate in $(xdotool search --class '^tavelin$' 2>/dev/null); do
 done
 [ -n "$icon" ] || { echo "no tray icon"; exit 1; }
 xdotool mousemove --window "$icon" 8 8 click --repeat 2 --delay 80 1
-for _ in $(seq 100); do xwininfo -id "$id" | grep -q IsViewable && break; sleep 0.05; done
+wait_map_state "$id" IsViewable || true
 show_page "$id" 454 "Tavelin >> Alarm Clock"
 # The server's events, each with the moment it arrived.
 { pactl subscribe & echo $! >"$WORK/subscriber"; wait; } |

@@ -20,9 +20,7 @@ wait_managed "$id"
 show_page "$id" 240 "Tavelin >> Note Taker"
 xdotool mousemove --window "$id" 100 100 click 1
 xdotool type --delay 20 "typed in the first copy"
-xdotool mousemove --window "$id" 54 252 click 1
-for _ in $(seq 100); do xwininfo -id "$id" | grep -q IsUnMapped && break; sleep 0.05; done
-xwininfo -id "$id" | grep -q IsUnMapped || { echo "the first window did not go to the tray"; exit 1; }
+hide_to_tray "$id"
 
 # The second start, watched for any data file it opens.
 trace=()
@@ -36,8 +34,7 @@ second=$!
 code=0
 wait_exit "$second" 15 || code=$?
 [ "$code" -eq 0 ] || { echo "the second start ended with $code"; cat "$WORK/second.log"; exit 1; }
-for _ in $(seq 100); do xwininfo -id "$id" | grep -q IsViewable && break; sleep 0.05; done
-xwininfo -id "$id" | grep -q IsViewable || { echo "the first window did not come forward"; exit 1; }
+wait_map_state "$id" IsViewable || { echo "the first window did not come forward"; exit 1; }
 [ "$(xdotool search --name '^Tavelin' | wc -l)" -eq 1 ] || { echo "a second window opened"; exit 1; }
 if [ -f "$WORK/second.trace" ]; then
   if grep -E '(student_info\.dat|notes\.txt|hw\.dat|alarm\.dat|alarmfile\.dat)"' "$WORK/second.trace"; then

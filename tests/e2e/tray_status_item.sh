@@ -16,11 +16,7 @@ seed_data_files "$app"
 pid=$!
 id=$(wait_window '^Tavelin$')
 
-# "Minimize to tray" lies at 3,242, 102 x 21 in the window.
-xdotool mousemove --window "$id" 54 252 click 1
-hidden() { xwininfo -id "$id" | grep -q 'IsUnMapped'; }
-for _ in $(seq 100); do hidden && break; sleep 0.05; done
-hidden || { echo "the window did not hide"; exit 1; }
+hide_to_tray "$id"
 item=""
 for _ in $(seq 100); do
   item=$(status_items | head -n1)
@@ -31,9 +27,7 @@ done
 
 dbus-send --session --type=method_call --dest="${item%%/*}" "/${item#*/}" \
   org.kde.StatusNotifierItem.Activate int32:10 int32:10
-shown() { xwininfo -id "$id" | grep -q 'IsViewable'; }
-for _ in $(seq 100); do shown && break; sleep 0.05; done
-shown || { echo "activating the tray item did not bring the window back"; exit 1; }
+wait_map_state "$id" IsViewable || { echo "activating the tray item did not bring the window back"; exit 1; }
 
 close_window "$id"
 code=0

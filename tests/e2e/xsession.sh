@@ -51,6 +51,23 @@ show_page() {
   exit 1
 }
 
+# wait_map_state ID STATE: until xwininfo reports STATE (IsViewable,
+# IsUnMapped) for the window; fails after 5 s.
+wait_map_state() {
+  for _ in $(seq 100); do
+    xwininfo -id "$1" | grep -q "$2" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# hide_to_tray ID: clicks "Minimize to tray" (3,242, 102 x 21 in the window)
+# and waits until the window is gone from the screen.
+hide_to_tray() {
+  xdotool mousemove --window "$1" 54 252 click 1
+  wait_map_state "$1" IsUnMapped || { echo "the window did not go to the tray"; exit 1; }
+}
+
 # install_program DIR: the executable and what the build puts beside it.
 install_program() {
   mkdir -p "$1"
