@@ -62,7 +62,7 @@ int Application::run(platform::Services& services, bool startInTray)
     QPixmapCache::setCacheLimit(0);
     try {
         services.registerDesignFont();
-        MainWindow window(services);
+        MainWindow window(services, location->folder);
         // Every orderly end of the run saves, not only a window close: a
         // logout or shutdown with the window hidden in the tray must not cost
         // the day's notes.

@@ -55,7 +55,8 @@ int WindowStateNumber(Qt::WindowStates state)
 }
 } // namespace
 
-MainWindow::MainWindow(platform::Services& services, QWidget* parent)
+MainWindow::MainWindow(platform::Services& services, std::optional<core::DataFolder> folder,
+                       QWidget* parent)
     : QWidget(parent), services(services), files(services)
 {
     buildFrame();
@@ -63,7 +64,7 @@ MainWindow::MainWindow(platform::Services& services, QWidget* parent)
     buildPageKeys();
     buildTray();
     ShrinkCaptionsToFit(this);
-    loadAll();
+    loadAll(std::move(folder));
 }
 
 MainWindow::~MainWindow() = default;
@@ -168,13 +169,16 @@ void MainWindow::runStep(const std::function<void()>& step)
     }
 }
 
-void MainWindow::loadAll()
+void MainWindow::loadAll(std::optional<core::DataFolder> folder)
 {
     aboutPage->setThanksText();
-    const std::optional<core::DataLocation> location = FindDataFolder(services);
-    if (!location)
-        return;
-    files.setFolder(location->folder);
+    if (!folder) {
+        const std::optional<core::DataLocation> location = FindDataFolder(services);
+        if (!location)
+            return;
+        folder = location->folder;
+    }
+    files.setFolder(*folder);
     runStep([this] { studentPage->load(); });
     runStep([this] { notesPage->load(); });
     runStep([this] { homeworkPage->load(); });
@@ -232,15 +236,12 @@ void MainWindow::showPage(int index)
 
 void MainWindow::startInTray()
 {
-    if (!services.systemTrayAvailable()) {
-        showMinimized();
-        return;
-    }
-    trayIcon->show();
+    intoTray();
 }
 
 void MainWindow::bringForward()
 {
+    // Out of the tray the usual way, so the tray icon goes too.
     if (isHidden() && trayIcon->isVisible())
         restoreFromTray();
     show();
@@ -253,6 +254,11 @@ void MainWindow::bringForward()
 void MainWindow::hideToTray()
 {
     setWindowTitle(QString::number(WindowStateNumber(windowState())));
+    intoTray();
+}
+
+void MainWindow::intoTray()
+{
     if (!services.systemTrayAvailable()) {
         // Without a notification area a hidden window could never come
         // back; the taskbar is the nearest safe place.
@@ -287,16 +293,9 @@ void MainWindow::restoreFromTray()
 
 void MainWindow::comeForward()
 {
-    // Out of the tray the usual way, so the tray icon goes too.
-    if (isHidden() && trayIcon->isVisible())
-        restoreFromTray();
     if (alarmPage->ringing())
         tabs->setCurrentIndex(AlarmPageIndex);
-    show();
-    if (isMinimized())
-        showNormal();
-    raise();
-    activateWindow();
+    bringForward();
     QApplication::alert(this);
 }
 

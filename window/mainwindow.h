@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class AboutPage;
 class AlarmPage;
@@ -30,7 +31,11 @@ class MainWindow : public QWidget
     Q_OBJECT
 
 public:
-    explicit MainWindow(platform::Services& services, QWidget* parent = nullptr);
+    // folder: the data folder the caller already found and prepared; without
+    // one the window finds it itself.
+    explicit MainWindow(platform::Services& services,
+                        std::optional<core::DataFolder> folder = std::nullopt,
+                        QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Starts hidden in the notification area, as at login; where there is
@@ -59,11 +64,12 @@ private:
     void buildPages();
     void buildPageKeys();
     void buildTray();
-    void loadAll();
+    void loadAll(std::optional<core::DataFolder> folder);
     void runStep(const std::function<void()>& step);
     void showPage(int index);
     void stepPage(int step);
     void hideToTray();
+    void intoTray();
     void trayActivated(int reason);
     void restoreFromTray();
     void comeForward();
