@@ -150,10 +150,7 @@ void AlarmPage::ring(const QList<core::Ring>& rings)
 {
     if (rings.isEmpty())
         return;
-    if (!alarmSounding) {
-        alarmSounding = true;
-        emit ringingChanged(true);
-    }
+    setSounding(true);
     for (qsizetype i = 0; i < rings.size(); ++i)
         services.playSoundLooping(soundToPlay());
 }
@@ -161,10 +158,15 @@ void AlarmPage::ring(const QList<core::Ring>& rings)
 void AlarmPage::stopSound()
 {
     services.stopSound();
-    if (alarmSounding) {
-        alarmSounding = false;
-        emit ringingChanged(false);
-    }
+    setSounding(false);
+}
+
+void AlarmPage::setSounding(bool sounding)
+{
+    if (alarmSounding == sounding)
+        return;
+    alarmSounding = sounding;
+    emit ringingChanged(sounding);
 }
 
 // Arming is silent; disarming always stops the sound, even a preview, and
@@ -208,10 +210,7 @@ void AlarmPage::togglePreview()
     schedule.silenced();
     if (previewButton->text() == PreviewIdle) {
         services.playSoundLooping(soundToPlay());
-        if (alarmSounding) {
-            alarmSounding = false;
-            emit ringingChanged(false);
-        }
+        setSounding(false);
         previewButton->setText(PreviewPlaying);
         return;
     }

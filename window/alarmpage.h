@@ -59,6 +59,7 @@ private:
     void clockChanged();
     void ring(const QList<core::Ring>& rings);
     void stopSound();
+    void setSounding(bool sounding);
     void reschedule();
     bool armed(int index) const;
     const Alarm& alarm(int index) const { return index == 0 ? alarm1 : alarm2; }
