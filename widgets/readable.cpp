@@ -32,9 +32,9 @@ public:
 
     bool eventFilter(QObject*, QEvent* event) override
     {
-        // Setting the colour is itself a palette change; only the
-        // background's change asks for a new choice.
-        if (event->type() == QEvent::PaletteChange && !applying)
+        // Setting the colour is itself a palette change; it finds the colour
+        // already chosen and goes no further.
+        if (event->type() == QEvent::PaletteChange)
             apply();
         return false;
     }
@@ -43,18 +43,16 @@ private:
     void apply()
     {
         const QColor behind = widget->palette().color(background);
+        const double preferredRatio = ContrastRatio(preferred, behind);
         const QColor chosen =
-            ContrastRatio(preferred, behind) >= ReadableRatio ||
-                    ContrastRatio(preferred, behind) >= ContrastRatio(onDark, behind)
+            preferredRatio >= ReadableRatio || preferredRatio >= ContrastRatio(onDark, behind)
                 ? preferred
                 : onDark;
         if (widget->palette().color(text) == chosen)
             return;
         QPalette palette = widget->palette();
         palette.setColor(text, chosen);
-        applying = true;
         widget->setPalette(palette);
-        applying = false;
     }
 
     QWidget* widget;
@@ -62,7 +60,6 @@ private:
     QPalette::ColorRole background;
     QColor preferred;
     QColor onDark;
-    bool applying = false;
 };
 } // namespace
 

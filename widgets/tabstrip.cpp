@@ -7,7 +7,7 @@
 #include <numeric>
 #include <vector>
 
-int TabTextMargin(const QTabBar& bar, int index)
+int TabCaptionNeed(const QTabBar& bar, int index, const QFontMetrics& fm)
 {
     QStyleOptionTab option;
     option.initFrom(&bar);
@@ -16,7 +16,7 @@ int TabTextMargin(const QTabBar& bar, int index)
     constexpr int Wide = 1000;
     option.rect = QRect(0, 0, Wide, bar.height());
     const QRect text = bar.style()->subElementRect(QStyle::SE_TabBarTabText, &option, &bar);
-    return Wide - text.width();
+    return fm.horizontalAdvance(bar.tabText(index)) + Wide - text.width() + 1;
 }
 
 TabStrip::TabStrip(QWidget* parent) : QTabBar(parent)
@@ -46,8 +46,7 @@ QSize TabStrip::tabSizeHint(int index) const
     std::vector<int> wants(tabs), needs(tabs);
     for (int i = 0; i < count(); ++i) {
         wants[size_t(i)] = i == index ? natural.width() : QTabBar::tabSizeHint(i).width();
-        needs[size_t(i)] = std::min(wants[size_t(i)], fontMetrics().horizontalAdvance(tabText(i)) +
-                                                          TabTextMargin(*this, i) + 1);
+        needs[size_t(i)] = std::min(wants[size_t(i)], TabCaptionNeed(*this, i, fontMetrics()));
     }
     const int want = std::accumulate(wants.begin(), wants.end(), 0);
     const int need = std::accumulate(needs.begin(), needs.end(), 0);

@@ -17,6 +17,6 @@ protected:
     QSize minimumTabSizeHint(int index) const override;
 };
 
-// The width the style leaves around a tab's caption: a tab narrower than the
-// caption and this cuts the caption off.
-int TabTextMargin(const QTabBar& bar, int index);
+// The least width a tab shows its whole caption in, drawn with fm: the
+// caption and the margins the style leaves around it.
+int TabCaptionNeed(const QTabBar& bar, int index, const QFontMetrics& fm);

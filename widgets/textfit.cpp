@@ -47,7 +47,7 @@ int TabsWidth(const QTabBar* bar, const QFontMetrics& fm)
 {
     int width = 0;
     for (int i = 0; i < bar->count(); ++i)
-        width += fm.horizontalAdvance(bar->tabText(i)) + TabTextMargin(*bar, i) + 1;
+        width += TabCaptionNeed(*bar, i, fm);
     return width;
 }
 } // namespace
