@@ -27,23 +27,20 @@ QString ServerName(const QString& folder)
 } // namespace
 
 SingleCopy::SingleCopy(const QString& folder, QObject* parent)
-    : QObject(parent), folder(folder), serverName(ServerName(folder))
+    : QObject(parent), serverName(ServerName(folder)), lock(folder + QStringLiteral("tavelin.lock"))
 {
 }
 
-SingleCopy::~SingleCopy() = default;
-
 SingleCopy::Claim SingleCopy::claim()
 {
-    lock = std::make_unique<QLockFile>(folder + QStringLiteral("tavelin.lock"));
     // Only a live owner counts: a lock left by a copy that died is taken
     // over, however recent it is.
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
+    lock.setStaleLockTime(0);
+    if (lock.tryLock(0)) {
         listen();
         return Claim::First;
     }
-    if (lock->error() != QLockFile::LockFailedError) {
+    if (lock.error() != QLockFile::LockFailedError) {
         // No lock can be kept in this folder (read-only, say); the saves will
         // tell the user what they cannot do there.
         return Claim::First;
@@ -51,14 +48,16 @@ SingleCopy::Claim SingleCopy::claim()
     return handOver() ? Claim::HandedOver : Claim::Unreachable;
 }
 
-bool SingleCopy::listen()
+void SingleCopy::listen()
 {
     server = new QLocalServer(this);
     server->setSocketOptions(QLocalServer::UserAccessOption);
     // Where the copy that held the lock died, its socket may still be there.
     QLocalServer::removeServer(serverName);
+    // A copy that cannot listen still runs; a later start then says it got
+    // no answer.
     if (!server->listen(serverName))
-        return false;
+        return;
     connect(server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = server->nextPendingConnection()) {
             connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
@@ -69,7 +68,6 @@ bool SingleCopy::listen()
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         }
     });
-    return true;
 }
 
 bool SingleCopy::handOver()

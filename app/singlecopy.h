@@ -10,8 +10,6 @@
 #include <QObject>
 #include <QString>
 
-#include <memory>
-
 class QLocalServer;
 
 class SingleCopy : public QObject
@@ -27,7 +25,6 @@ public:
 
     // folder: the data folder, with its trailing separator.
     explicit SingleCopy(const QString& folder, QObject* parent = nullptr);
-    ~SingleCopy() override;
 
     Claim claim();
 
@@ -36,11 +33,10 @@ signals:
     void anotherStart();
 
 private:
-    bool listen();
+    void listen();
     bool handOver();
 
-    QString folder;
     QString serverName;
-    std::unique_ptr<QLockFile> lock;
+    QLockFile lock;
     QLocalServer* server = nullptr;
 };
