@@ -187,17 +187,9 @@ std::optional<qint64> AlarmSchedule::nextDueMsecs() const
     // A snooze counts the ticks of the clock, one each second.
     if (ringing.snooze().snoozing)
         return (comparedUpTo + 1) * 1000 + TickMarginMsecs;
-    std::optional<qint64> next;
-    for (const Alarm& alarm : alarms) {
-        if (!alarm.armed)
-            continue;
-        const std::optional<qint64> second = NextSecondAt(alarm.times, comparedUpTo);
-        if (second && (!next || *second < *next))
-            next = second;
-    }
-    if (!next)
-        return std::nullopt;
-    return *next * 1000 + TickMarginMsecs;
+    if (const auto next = nextAlarm())
+        return next->first * 1000 + TickMarginMsecs;
+    return std::nullopt;
 }
 
 QList<Ring> AlarmSchedule::wake(const QDateTime& now)

@@ -72,7 +72,6 @@ class Ringing
 public:
     const SnoozeState& snooze() const { return snoozeState; }
     SnoozeState& snooze() { return snoozeState; }
-    Owner sounding() const { return soundingFor; }
 
     // After a tick: the last ring is what sounds now.
     void rang(const QList<Ring>& rings, Owner snoozeOwnerBefore);
@@ -124,8 +123,6 @@ public:
     // before anything is due decides nothing.
     QList<Ring> wake(const QDateTime& now);
 
-    bool snoozing() const { return ringing.snooze().snoozing; }
-    Owner sounding() const { return ringing.sounding(); }
     // When the snooze rings, as ticks go once a second.
     std::optional<qint64> snoozeEndSecond() const;
     // The next second an armed alarm rings (nothing while snoozing for alarm

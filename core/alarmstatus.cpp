@@ -32,7 +32,7 @@ AlarmStatus StatusOf(const AlarmSchedule& schedule, bool armed1, bool armed2)
     status.armed2 = armed2;
     if (const std::optional<qint64> end = schedule.snoozeEndSecond())
         status.snoozedUntil = QDateTime::fromSecsSinceEpoch(*end);
-    if (const auto next = schedule.nextAlarm()) {
+    else if (const auto next = schedule.nextAlarm()) {
         status.nextRing = QDateTime::fromSecsSinceEpoch(next->first);
         status.nextOwner = next->second;
     }

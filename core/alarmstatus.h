@@ -17,6 +17,7 @@ struct AlarmStatus {
     bool armed1 = false;
     bool armed2 = false;
     std::optional<QDateTime> snoozedUntil;
+    // Left empty during a snooze, which the status tells instead.
     std::optional<QDateTime> nextRing;
     Owner nextOwner = Owner::None;
 };

@@ -2,7 +2,6 @@
 
 #include "regularfile.h"
 
-#include <QBuffer>
 #include <QIODevice>
 
 #include <sndfile.h>
@@ -135,14 +134,6 @@ Expected<Pcm, WavProblem> ReadWav(const QString& path)
     if (!file)
         return WavProblem::NotPlayable;
     return Decode(**file);
-}
-
-Expected<Pcm, WavProblem> DecodeWav(const QByteArray& bytes)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return Decode(buffer);
 }
 
 } // namespace core

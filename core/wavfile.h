@@ -32,7 +32,5 @@ constexpr qint64 MaxWavSamples = MaxWavFrames * 8;
 // The sound of a WAV file, or why there is none. Only the parts of the file
 // the sound needs are read.
 Expected<Pcm, WavProblem> ReadWav(const QString& path);
-// The same for a WAV file's bytes.
-Expected<Pcm, WavProblem> DecodeWav(const QByteArray& bytes);
 
 } // namespace core
