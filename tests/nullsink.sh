@@ -1,4 +1,4 @@
-# Sourced by the real-audio test and the alarm latency bench: a private
+# Sourced by the real-audio tests (the sound test, the idle alarm) and the alarm latency bench: a private
 # PulseAudio server whose only output is a null sink, with a silent stream
 # keeping that sink's monitor running (an idle one drops data).
 # Call start_null_sink DIR; it sets PULSE_SERVER, HOME and XDG_RUNTIME_DIR to
@@ -31,7 +31,7 @@ start_null_sink() {
 # the server, waiting for every one.
 stop_processes() {
     for _pid in "$@" $keepalive $server; do
-        kill "$_pid" 2>/dev/null
-        wait "$_pid" 2>/dev/null
+        kill "$_pid" 2>/dev/null || true
+        wait "$_pid" 2>/dev/null || true
     done
 }

@@ -11,10 +11,7 @@ for tool in pulseaudio pactl parecord pacat; do
 done
 . "$(dirname "$0")/../nullsink.sh"
 server= keepalive=
-stop_sound_server() {
-  for p in $keepalive $server; do kill "$p" 2>/dev/null || true; done
-}
-trap 'stop_sound_server; cleanup' EXIT
+trap 'stop_processes; cleanup' EXIT
 
 start_x
 mkdir -p "$WORK/pulse"
@@ -41,20 +38,13 @@ show_page "$id" 63 "Tavelin >> Student Information"
 hide_to_tray "$id"
 sleep 3
 
-switches() {
-  local total=0 n
-  for task in /proc/"$pid"/task/*; do
-    n=$(awk '/^(voluntary|nonvoluntary)_ctxt_switches/ {s += $2} END {print s}' "$task/status")
-    total=$((total + n))
-  done
-  echo "$total"
-}
 by_thread() {
   for task in /proc/"$pid"/task/*; do
     printf '%s %s\n' "$(cat "$task/comm")" \
       "$(awk '/^(voluntary|nonvoluntary)_ctxt_switches/ {s += $2} END {print s}' "$task/status")"
   done
 }
+switches() { by_thread | awk '{s += $NF} END {print s + 0}'; }
 by_thread >"$WORK/threads.before"
 before=$(switches)
 sleep 60

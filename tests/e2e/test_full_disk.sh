@@ -22,12 +22,7 @@ close_window "$id"
 
 boxes=0
 for _ in $(seq 200); do
-  box=$(xdotool search --onlyvisible --name '^Saving Error$' 2>/dev/null | head -n1 || true)
-  if [ -n "$box" ]; then
-    boxes=$((boxes + 1))
-    xdotool windowactivate --sync "$box" key Return 2>/dev/null || xdotool key Return
-    sleep 0.2
-  fi
+  if dismiss_box; then boxes=$((boxes + 1)); fi
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.05
 done

@@ -10,7 +10,6 @@
 # other programs on the machine may be watching); elsewhere as the user the
 # test runs as.
 source "$(dirname "$0")/xsession.sh"
-source "$(dirname "$0")/installtree.sh"
 id=$TAVELIN_APP_ID
 chmod 755 "$WORK"
 prefix="$WORK/prefix"

@@ -20,16 +20,8 @@ id=$(wait_window '^Tavelin$')
 geometry=$(xwininfo -id "$id" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w"x"h}')
 [ "$geometry" = "553x266" ] || { echo "client area is $geometry"; exit 1; }
 
-close_window "$id"
-# Nothing on this run asks anything at close, so a program still running a
-# while later never got the request: ask once more.
-for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
-if kill -0 "$pid" 2>/dev/null; then
-  echo "still running 10 s after the close; closing again" >&2
-  wmctrl -i -c "$id"
-fi
 code=0
-wait_exit "$pid" 20 || code=$?
+close_and_wait "$id" "$pid" || code=$?
 [ "$code" -eq 0 ] || { echo "exit code $code"; exit 1; }
 
 [ "$(cat "$app/notes.txt")" = "$(printf 'buy paper\r\r\nexam friday')" ] || {
