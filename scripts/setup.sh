@@ -13,7 +13,11 @@ packages=(
   xvfb xauth openbox wmctrl xdotool x11-utils trayer python3
   dbus lxqt-panel qt6ct strace
   pulseaudio pulseaudio-utils
-  qt6-svg-dev desktop-file-utils appstream dpkg-dev
+  qt6-svg-dev desktop-file-utils appstream
+  # The .deb's library dependencies: CPack runs file and dpkg-shlibdeps.
+  dpkg-dev file
+  # The time zones the alarm schedule's tests step through.
+  tzdata
 )
 
 [ $# -eq 0 ] || packages=("$@")
