@@ -123,6 +123,7 @@ public:
     // before anything is due decides nothing.
     QList<Ring> wake(const QDateTime& now);
 
+    bool armed(int index) const { return alarms[size_t(index)].armed; }
     // When the snooze rings, as ticks go once a second.
     std::optional<qint64> snoozeEndSecond() const;
     // The next second an armed alarm rings (nothing while snoozing for alarm

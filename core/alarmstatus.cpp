@@ -25,11 +25,11 @@ QString AlarmStatusText(const AlarmStatus& status)
     return QStringLiteral("Alarm %1 is armed and rings at %2.").arg(alarm).arg(at);
 }
 
-AlarmStatus StatusOf(const AlarmSchedule& schedule, bool armed1, bool armed2)
+AlarmStatus StatusOf(const AlarmSchedule& schedule)
 {
     AlarmStatus status;
-    status.armed1 = armed1;
-    status.armed2 = armed2;
+    status.armed1 = schedule.armed(0);
+    status.armed2 = schedule.armed(1);
     if (const std::optional<qint64> end = schedule.snoozeEndSecond())
         status.snoozedUntil = QDateTime::fromSecsSinceEpoch(*end);
     else if (const auto next = schedule.nextAlarm()) {

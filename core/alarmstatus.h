@@ -25,6 +25,6 @@ struct AlarmStatus {
 QString AlarmStatusText(const AlarmStatus& status);
 
 // The status as the schedule stands.
-AlarmStatus StatusOf(const AlarmSchedule& schedule, bool armed1, bool armed2);
+AlarmStatus StatusOf(const AlarmSchedule& schedule);
 
 } // namespace core

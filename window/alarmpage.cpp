@@ -117,7 +117,7 @@ void AlarmPage::reschedule()
         services.disarmWallClock();
     // Set only when it changes: a snooze looks at the clock every second,
     // the line need not be drawn that often.
-    const QString text = core::AlarmStatusText(core::StatusOf(schedule, armed(0), armed(1)));
+    const QString text = core::AlarmStatusText(core::StatusOf(schedule));
     if (status->text() != text)
         status->setText(text);
 }
