@@ -65,8 +65,10 @@ is_viewable() { [[ $(map_state "$1") == IsViewable ]]; }
 is_not_viewable() { [[ $(map_state "$1") != IsViewable ]]; }
 file_nonempty() { [[ -s $1 ]]; }
 
-# A display number nobody uses, chosen by the server itself.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
+# A display number nobody uses, chosen by the server itself; no reset when
+# the last client leaves, or a client polling for the window manager can make
+# the server refuse the window manager itself.
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
     >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 wait_for 20 file_nonempty "$work/display" || fail "Xvfb did not start"

@@ -19,14 +19,21 @@ trap cleanup EXIT
 
 start_x() {
   local fdfile="$WORK/display"
-  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp 3>"$fdfile" 2>/dev/null &
+  # Without -noreset the server resets whenever its last client leaves and
+  # refuses connections meanwhile: the window manager, started while
+  # wmctrl polls, could find no display.
+  Xvfb -displayfd 3 -noreset -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp \
+    3>"$fdfile" 2>/dev/null &
   XPIDS+=($!)
   for _ in $(seq 100); do [ -s "$fdfile" ] && break; sleep 0.05; done
   export DISPLAY=":$(head -n1 "$fdfile")"
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-  openbox >/dev/null 2>&1 &
+  openbox >"$WORK/openbox.log" 2>&1 &
   XPIDS+=($!)
-  for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.05; done
+  for _ in $(seq 200); do wmctrl -m >/dev/null 2>&1 && return 0; sleep 0.05; done
+  echo "no window manager on $DISPLAY"
+  cat "$WORK/openbox.log"
+  exit 1
 }
 
 # start_tray: a notification area of the classic kind (trayer).
