@@ -127,29 +127,62 @@ public:
 private:
     // Setting the time zone sets no clock. The zone is a link the system
     // replaces (/etc/localtime); the link itself is watched (not its target,
-    // not the whole of /etc), so only a change of zone wakes the program.
+    // not the whole of /etc), so only a change of zone wakes the program. A
+    // link renamed over the old one is a new link, watched anew; one removed
+    // and made again later leaves nothing to watch meanwhile, so until it is
+    // back its folder is watched for it.
     void watchZone()
     {
         zoneFd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         if (zoneFd < 0)
             return;
+        const qsizetype slash = zoneFile.lastIndexOf('/');
+        zoneFolder = slash > 0 ? zoneFile.left(slash) : QByteArray("/");
+        zoneName = zoneFile.mid(slash + 1);
         addZoneWatch();
         zoneNotifier = new QSocketNotifier(zoneFd, QSocketNotifier::Read, owner);
         QObject::connect(zoneNotifier, &QSocketNotifier::activated, owner, [this] {
-            char events[4096];
-            while (::read(zoneFd, events, sizeof events) > 0) {
+            if (readZoneEvents()) {
+                ::tzset();
+                emit this->owner->clockChanged();
             }
-            // Replaced, the link is a new one: watch that.
-            addZoneWatch();
-            ::tzset();
-            emit this->owner->clockChanged();
         });
     }
+
     void addZoneWatch()
     {
-        ::inotify_add_watch(zoneFd, zoneFile.constData(),
-                            IN_DONT_FOLLOW | IN_ATTRIB | IN_MODIFY | IN_CLOSE_WRITE |
-                                IN_DELETE_SELF | IN_MOVE_SELF);
+        const int link = ::inotify_add_watch(zoneFd, zoneFile.constData(),
+                                             IN_DONT_FOLLOW | IN_ATTRIB | IN_MODIFY |
+                                                 IN_CLOSE_WRITE | IN_DELETE_SELF | IN_MOVE_SELF);
+        if (link >= 0) {
+            if (folderWatch >= 0)
+                ::inotify_rm_watch(zoneFd, folderWatch);
+            folderWatch = -1;
+        } else if (folderWatch < 0) {
+            folderWatch = ::inotify_add_watch(zoneFd, zoneFolder.constData(),
+                                              IN_CREATE | IN_MOVED_TO | IN_ONLYDIR);
+        }
+    }
+
+    // Whether the events say the zone may have changed. The folder's events
+    // count only for the zone's own name.
+    bool readZoneEvents()
+    {
+        bool changed = false;
+        alignas(inotify_event) char buffer[4096];
+        ssize_t length;
+        while ((length = ::read(zoneFd, buffer, sizeof buffer)) > 0) {
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                const bool ofFolder = folderWatch >= 0 && event->wd == folderWatch;
+                if (!(event->mask & IN_IGNORED) &&
+                    (!ofFolder || (event->len > 0 && zoneName == event->name)))
+                    changed = true;
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        addZoneWatch();
+        return changed;
     }
 
     void read()
@@ -165,9 +198,12 @@ private:
 
     WallClockTimer* owner;
     QByteArray zoneFile;
+    QByteArray zoneFolder;
+    QByteArray zoneName;
     int fd = -1;
     QSocketNotifier* notifier = nullptr;
     int zoneFd = -1;
+    int folderWatch = -1;
     QSocketNotifier* zoneNotifier = nullptr;
     EverySecond* fallback = nullptr;
 };

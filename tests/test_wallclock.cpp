@@ -79,6 +79,18 @@ void TestWallClock::zoneChangeIsAClockChange()
     QVERIFY(::rename(QFile::encodeName(dir.filePath("localtime.new")).constData(),
                      QFile::encodeName(zone).constData()) == 0);
     QTRY_VERIFY(changed.size() > seen);
+    // As `ln -sf` sets it: the link removed, and only then made anew. The
+    // zone is watched across the gap, and after it.
+    const int beforeGap = changed.size();
+    QVERIFY(QFile::remove(zone));
+    QTest::qWait(200);
+    QVERIFY(QFile::link("/usr/share/zoneinfo/America/New_York", zone));
+    QTRY_VERIFY(changed.size() > beforeGap);
+    const int afterGap = changed.size();
+    QVERIFY(QFile::link("/usr/share/zoneinfo/Europe/Paris", dir.filePath("localtime.new")));
+    QVERIFY(::rename(QFile::encodeName(dir.filePath("localtime.new")).constData(),
+                     QFile::encodeName(zone).constData()) == 0);
+    QTRY_VERIFY(changed.size() > afterGap);
 #else
     QSKIP("the zone's link is watched on Linux");
 #endif
