@@ -4,7 +4,6 @@
 #include "datafiles.h"
 #include "mainwindow.h"
 #include "services.h"
-#include "singlecopy.h"
 
 #include <QDir>
 
@@ -32,6 +31,58 @@ bool Application::notify(QObject* receiver, QEvent* event)
     return false;
 }
 
+namespace
+{
+// Whether this start goes on with the folder: it is the folder's one running
+// copy, or the user chose to start although another computer may be using
+// it. Every start that ends here has either brought the running window
+// forward or said why it ends.
+bool ClaimFolder(platform::Services& services, const QString& folder)
+{
+    using Outcome = platform::FolderClaim::Outcome;
+    const QString shown = QDir::toNativeSeparators(folder);
+    platform::FolderClaim claim = services.claimDataFolder(folder);
+    if (claim.outcome == Outcome::HeldElsewhere) {
+        // A shared or removable folder may really be in use there, or left
+        // locked by a copy that computer no longer runs: only the user
+        // knows, so the question is asked once and starting is the default.
+        if (!services.askYesNo(
+                QCoreApplication::translate(
+                    "Application",
+                    "Tavelin may be running with the data in %1 on the computer \"%2\". If it "
+                    "is, whichever copy is closed last saves over the other's work.\n\n"
+                    "Start Tavelin here anyway?")
+                    .arg(shown, claim.otherComputer)))
+            return false;
+        claim = services.takeOverDataFolder();
+    }
+    switch (claim.outcome) {
+    case Outcome::Ours:
+    case Outcome::HeldElsewhere:
+        return true;
+    case Outcome::HandedOver:
+        return false;
+    case Outcome::NoAnswer:
+        services.showError(
+            QCoreApplication::translate(
+                "Application",
+                "Tavelin is already running with the data in %1, but does not answer.")
+                .arg(shown));
+        return false;
+    case Outcome::Unguarded:
+        services.showError(
+            QCoreApplication::translate(
+                "Application",
+                "Tavelin cannot keep its lock in %1 (the disk may be full, or the folder "
+                "read-only), so it cannot tell whether it is already running with this data. "
+                "Saving your data there may fail too.")
+                .arg(shown));
+        return true;
+    }
+    return true;
+}
+} // namespace
+
 int Application::run(platform::Services& services, bool startInTray)
 {
     // A window that could not save would lose whatever the student types in
@@ -39,18 +90,8 @@ int Application::run(platform::Services& services, bool startInTray)
     const std::optional<core::DataLocation> location = FindDataFolder(services);
     if (!location)
         return 1;
-    SingleCopy copy(location->folder.directory());
-    switch (copy.claim()) {
-    case SingleCopy::Claim::First:
-        break;
-    case SingleCopy::Claim::HandedOver:
+    if (!ClaimFolder(services, location->folder.directory()))
         return 0;
-    case SingleCopy::Claim::Unreachable:
-        services.showError(
-            QStringLiteral("Tavelin is already running with the data in %1, but does not answer.")
-                .arg(QDir::toNativeSeparators(location->folder.directory())));
-        return 0;
-    }
     this->services = &services;
     // Qt's shared worker threads (taken for drawing on the first show of a
     // page) wake to end themselves 30 s after their last job; kept, they
@@ -75,7 +116,7 @@ int Application::run(platform::Services& services, bool startInTray)
         // while the window is hidden in the tray must not end it.
         setQuitOnLastWindowClosed(false);
         connect(&window, &MainWindow::closed, this, &QCoreApplication::quit);
-        connect(&copy, &SingleCopy::anotherStart, &window, &MainWindow::bringForward);
+        connect(&services, &platform::Services::anotherStart, &window, &MainWindow::bringForward);
         if (startInTray)
             window.startInTray();
         else

@@ -26,6 +26,26 @@ struct SoundStatus {
     bool audible = false;     // an audio output accepted the stream
 };
 
+// Whose a file is, where that decides whether the program may trust it. A
+// data folder on a shared disk may be writable by other users.
+struct PathOwners {
+    bool linkByOther = false; // a link another user made (root's are trusted)
+    bool fileByOther = false; // the file it leads to is not the user's own
+};
+
+// How a start stands with its data folder, which one running copy owns.
+struct FolderClaim {
+    enum class Outcome {
+        Ours,          // this run owns the folder
+        HandedOver,    // the copy running on it came forward; this start ends
+        NoAnswer,      // a copy on this computer holds it but never answered
+        HeldElsewhere, // the lock names another computer: otherComputer
+        Unguarded,     // this run goes on, but nothing keeps a second copy out
+    };
+    Outcome outcome = Outcome::Ours;
+    QString otherComputer;
+};
+
 class Services : public QObject
 {
     Q_OBJECT
@@ -74,6 +94,24 @@ public:
     virtual void prepareSound(const QString& path) = 0;
     virtual SoundStatus soundStatus() const = 0;
 
+    // A modal question with Yes (the default) and No; true for Yes.
+    virtual bool askYesNo(const QString& text) = 0;
+
+    // One running copy per data folder: claims the folder (with its
+    // trailing separator) for this run, or asks the copy that owns it to
+    // come forward. Until the run ends, anotherStart() reports each later
+    // start on the folder.
+    virtual FolderClaim claimDataFolder(const QString& folder) = 0;
+    // Claims the folder although its lock names another computer, as the
+    // user decided.
+    virtual FolderClaim takeOverDataFolder() = 0;
+    // Before the last save: later starts are no longer handed over to this
+    // run, which is ending, but wait for it to end and start on their own.
+    virtual void stopAnsweringStarts() = 0;
+
+    // Who owns what stands at path (a data file, a picture, the lock).
+    virtual PathOwners ownersOf(const QString& path) = 0;
+
     // Asks the desktop's standard URL opener to show the address; not
     // reported.
     virtual void openUrl(const QUrl& url) = 0;
@@ -107,6 +145,8 @@ signals:
     // built-in tone rings in its place.
     void soundRefused(const QString& text);
     void terminationRequested();
+    // A later start on the data folder asked this run to come forward.
+    void anotherStart();
     void wallClockDue();
     void clockChanged();
 };

@@ -3,6 +3,8 @@
 #include "appinfo.h"
 #include "executable.h"
 #include "fonts.h"
+#include "ownership.h"
+#include "singlecopy.h"
 #include "soundoutput.h"
 #include "termination.h"
 #include "wallclocktimer.h"
@@ -88,7 +90,15 @@ QString SystemServices::userDataFolder()
 {
     // Named by the desktop id rather than the application name, which stays
     // "Tavelin" for the boxes' captions.
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+#ifdef Q_OS_UNIX
+    // The base directory rules ignore a relative XDG_DATA_HOME, which Qt
+    // would take from the working directory: every folder a start was made
+    // from would have data of its own.
+    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!dataHome.isEmpty() && QDir::isRelativePath(dataHome))
+        base = QDir::homePath() + QStringLiteral("/.local/share");
+#endif
     if (base.isEmpty())
         return QString();
     return QDir::toNativeSeparators(base + QLatin1Char('/') + core::AppId + QLatin1Char('/'));
@@ -129,6 +139,40 @@ void SystemServices::prepareSound(const QString& path)
 SoundStatus SystemServices::soundStatus() const
 {
     return soundOutput ? soundOutput->status() : SoundStatus();
+}
+
+bool SystemServices::askYesNo(const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), text,
+                    QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+FolderClaim SystemServices::claimDataFolder(const QString& folder)
+{
+    delete singleCopy;
+    singleCopy = new SingleCopy(folder, PrivateServerName(folder), 15000, this);
+    connect(singleCopy, &SingleCopy::anotherStart, this, &Services::anotherStart);
+    return {singleCopy->claim(), singleCopy->lockHost()};
+}
+
+FolderClaim SystemServices::takeOverDataFolder()
+{
+    if (!singleCopy)
+        return {};
+    return {singleCopy->takeOver(), singleCopy->lockHost()};
+}
+
+void SystemServices::stopAnsweringStarts()
+{
+    if (singleCopy)
+        singleCopy->stopAnswering();
+}
+
+PathOwners SystemServices::ownersOf(const QString& path)
+{
+    return OwnersOf(path);
 }
 
 void SystemServices::openUrl(const QUrl& url)

@@ -6,6 +6,7 @@
 namespace platform
 {
 
+class SingleCopy;
 class SoundOutput;
 class WallClockTimer;
 
@@ -27,6 +28,11 @@ public:
     void stopSound() override;
     void prepareSound(const QString& path) override;
     SoundStatus soundStatus() const override;
+    bool askYesNo(const QString& text) override;
+    FolderClaim claimDataFolder(const QString& folder) override;
+    FolderClaim takeOverDataFolder() override;
+    void stopAnsweringStarts() override;
+    PathOwners ownersOf(const QString& path) override;
     void openUrl(const QUrl& url) override;
     bool systemTrayAvailable() override;
     bool trayReportsDoubleClick() override;
@@ -40,6 +46,7 @@ private:
     SoundOutput& sound();
     SoundOutput* soundOutput = nullptr;
     WallClockTimer* wallClock = nullptr;
+    SingleCopy* singleCopy = nullptr;
 };
 
 } // namespace platform

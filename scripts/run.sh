@@ -18,7 +18,10 @@ echo "Installed in $prefix (run it again with: $prefix/bin/tavelin)"
 # Earlier versions of this script ran Tavelin from build-release/, which kept
 # its data there. Copy that data once into the data folder, before the first
 # installed start would begin with empty files.
-data=${XDG_DATA_HOME:-$HOME/.local/share}/org.example.Tavelin
+# A relative XDG_DATA_HOME counts as unset, as the program takes it.
+data_home=${XDG_DATA_HOME:-}
+[ "${data_home#/}" != "$data_home" ] || data_home=$HOME/.local/share
+data=$data_home/org.example.Tavelin
 files=(student_info.dat student_image.bmp table.bmp notes.txt hw.dat alarm.dat alarmfile.dat)
 has_any() {
   local name

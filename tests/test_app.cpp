@@ -1,20 +1,14 @@
 // The program's entry as a user meets it: what the command line answers, the
-// names the desktop knows it by, and a run that cannot find its data folder.
+// names the desktop knows it by, where the data folder is, and the starts
+// that end before any window.
 
 #include "application.h"
 #include "commandline.h"
 #include "datafolder.h"
 #include "fakeplatform.h"
-#include "singlecopy.h"
+#include "systemservices.h"
 
 #include <QDir>
-#include <QSignalSpy>
-#include <QTemporaryDir>
-
-#ifdef Q_OS_UNIX
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
 #include <QtTest>
 
 Q_DECLARE_METATYPE(CommandLine::Action)
@@ -31,9 +25,9 @@ private slots:
     void versionNamesLicenceAndDataFolder();
     void desktopKnowsTheProgramByItsId();
     void noDataFolderEndsBeforeAnyWindow();
-    void laterStartHandsOverToTheFirst();
-    void lockOfADeadCopyIsTakenOver();
-    void copiesOnOtherFoldersAreIndependent();
+    void userDataFolder_data();
+    void userDataFolder();
+    void folderHeldElsewhereIsTheUsersCall();
 
 private:
     Application& app;
@@ -127,47 +121,71 @@ void TestApp::noDataFolderEndsBeforeAnyWindow()
              QStringList());
 }
 
-// The first copy owns the folder; a later start on it hands over, asking the
-// first to come forward, and is told to end.
-void TestApp::laterStartHandsOverToTheFirst()
+// The user's data folder, whatever the environment says: a relative
+// XDG_DATA_HOME would put the data wherever the start happened to be made.
+void TestApp::userDataFolder_data()
 {
-    QTemporaryDir folder;
-    SingleCopy first(folder.path() + "/");
-    QCOMPARE(first.claim(), SingleCopy::Claim::First);
-    QSignalSpy cameForward(&first, &SingleCopy::anotherStart);
-    SingleCopy later(folder.path() + "/");
-    QCOMPARE(later.claim(), SingleCopy::Claim::HandedOver);
-    QTRY_COMPARE(cameForward.size(), 1);
+    QTest::addColumn<QByteArray>("dataHome");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("unset") << QByteArray() << QDir::homePath() + "/.local/share/";
+    QTest::newRow("absolute") << QByteArray("/srv/ann/data") << QString("/srv/ann/data/");
+    QTest::newRow("relative") << QByteArray("data") << QDir::homePath() + "/.local/share/";
+    QTest::newRow("dot") << QByteArray(".") << QDir::homePath() + "/.local/share/";
 }
 
-// A copy that was killed leaves its lock behind; the next start takes it over.
-void TestApp::lockOfADeadCopyIsTakenOver()
+void TestApp::userDataFolder()
 {
 #ifdef Q_OS_UNIX
-    QTemporaryDir folder;
-    const pid_t child = fork();
-    if (child == 0) {
-        QLockFile lock(folder.path() + "/tavelin.lock");
-        _exit(lock.tryLock(0) ? 0 : 1);
-    }
-    int status = 0;
-    QCOMPARE(waitpid(child, &status, 0), child);
-    QCOMPARE(WEXITSTATUS(status), 0);
-    QVERIFY(QFile::exists(folder.path() + "/tavelin.lock"));
-    SingleCopy next(folder.path() + "/");
-    QCOMPARE(next.claim(), SingleCopy::Claim::First);
+    QFETCH(QByteArray, dataHome);
+    QFETCH(QString, expected);
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    if (dataHome.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", dataHome);
+    const QString folder = QDir::fromNativeSeparators(platform::SystemServices().userDataFolder());
+    if (saved.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", saved);
+    QCOMPARE(folder, expected + "org.example.Tavelin/");
 #else
-    QSKIP("needs fork()");
+    QSKIP("XDG base directories are for Unix desktops");
 #endif
 }
 
-void TestApp::copiesOnOtherFoldersAreIndependent()
+namespace
 {
-    QTemporaryDir one, other;
-    SingleCopy first(one.path() + "/");
-    SingleCopy second(other.path() + "/");
-    QCOMPARE(first.claim(), SingleCopy::Claim::First);
-    QCOMPARE(second.claim(), SingleCopy::Claim::First);
+// A folder whose lock names another computer, as a portable copy left
+// running there, or one that stopped there without removing it.
+class FolderHeldElsewhere : public FakePlatform
+{
+public:
+    int takenOver = 0;
+    platform::FolderClaim claimDataFolder(const QString&) override
+    {
+        return {platform::FolderClaim::Outcome::HeldElsewhere, "laptop-ann"};
+    }
+    platform::FolderClaim takeOverDataFolder() override
+    {
+        ++takenOver;
+        return {};
+    }
+};
+} // namespace
+
+// Only the user can know whether that computer still runs the program: one
+// question names it, and No ends the start before any window or data file.
+void TestApp::folderHeldElsewhereIsTheUsersCall()
+{
+    FolderHeldElsewhere fake;
+    fake.answers = {false};
+    QCOMPARE(app.run(fake), 0);
+    QCOMPARE(fake.questions.size(), 1);
+    QVERIFY2(fake.questions[0].contains("\"laptop-ann\""), qPrintable(fake.questions[0]));
+    QCOMPARE(fake.takenOver, 0);
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    QVERIFY(fake.boxes.isEmpty());
 }
 
 int main(int argc, char** argv)

@@ -203,6 +203,9 @@ void MainWindow::saveAtEnd()
 {
     if (savedAtEnd)
         return;
+    // A start from now on must not hand over to a run that is ending: it
+    // waits for this save and starts on its own.
+    services.stopAnsweringStarts();
     saveForSessionEnd();
     savedAtEnd = true;
 }

@@ -32,6 +32,8 @@ public:
     QString userData = QDir::toNativeSeparators(dir.filePath("user-data") + "/");
     QList<Box> boxes;          // errorBox calls
     QStringList errors;        // showError calls
+    QStringList questions;     // askYesNo calls
+    QList<bool> answers;       // answered in order; none left is Yes, the default
     QStringList dialogFilters; // filter of each file dialog run
     QStringList dialogAnswers; // answered in order; an empty entry, or none, is Cancel
     QStringList sounds;        // "play <path>" or "stop"
@@ -47,6 +49,11 @@ public:
         boxes.append({caption, text});
     }
     void showError(const QString& text) override { errors.append(text); }
+    bool askYesNo(const QString& text) override
+    {
+        questions.append(text);
+        return answers.isEmpty() || answers.takeFirst();
+    }
     std::optional<QString> chooseFileToOpen(QWidget*, const QString& filter) override
     {
         dialogFilters.append(filter);
