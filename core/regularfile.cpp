@@ -62,9 +62,9 @@ bool MayReplace(const QString& path)
     return target && (!target->exists() || target->isFile());
 }
 
-bool ReplaceFile(const QString& path, const QByteArray& bytes)
+bool ReplaceFile(const QString& path, const QByteArray& bytes, FileMode mode)
 {
-    PendingFile file(path);
+    PendingFile file(path, mode);
     return file.open() && file.commit(bytes);
 }
 
@@ -79,8 +79,8 @@ bool PendingFile::open()
         return false;
     // A new file is made with the process's umask, which commonly lets
     // everyone read it; the student record holds a social ID. A file that
-    // existed has already been given its own mode.
-    if (!existed)
+    // existed has been given its mode already, before anything is written.
+    if (!existed || mode == FileMode::Private)
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return true;
 }

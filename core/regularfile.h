@@ -45,10 +45,17 @@ ReadRegularFile(const QString& path, qint64 maxBytes = std::numeric_limits<qint6
 // link that never ends is never replaced.
 bool MayReplace(const QString& path);
 
+// The mode a replaced file is given. A file made new is always readable by
+// its owner only.
+enum class FileMode {
+    KeepOld, // a file that was there keeps its mode
+    Private, // its owner's alone even so: the old file was someone else's,
+             // whose choice of mode (everyone may read) is not the user's
+};
+
 // Replaces the file with bytes, atomically: on any failure the previous file
-// is left as it was. A file made new is readable by its owner only; one
-// replaced keeps its mode. False when that failed.
-bool ReplaceFile(const QString& path, const QByteArray& bytes);
+// is left as it was. False when that failed.
+bool ReplaceFile(const QString& path, const QByteArray& bytes, FileMode mode = FileMode::KeepOld);
 
 // A file replaced in two steps, so that other files can be written between
 // opening it and committing it: if it cannot even be opened, the caller
@@ -56,7 +63,10 @@ bool ReplaceFile(const QString& path, const QByteArray& bytes);
 class PendingFile
 {
 public:
-    explicit PendingFile(const QString& path) : file(path) {}
+    explicit PendingFile(const QString& path, FileMode mode = FileMode::KeepOld)
+        : file(path), mode(mode)
+    {
+    }
 
     // False when the file cannot be written at all, or when something other
     // than a regular file stands in its place (see MayReplace).
@@ -67,6 +77,7 @@ public:
 
 private:
     QSaveFile file; // never committed, it leaves the old file alone
+    FileMode mode;
 };
 
 } // namespace core

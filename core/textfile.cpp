@@ -170,9 +170,4 @@ Expected<QString, ReadProblem> ReadTextJoined(const QString& path)
     return FromDiskText(JoinedFromDiskBytes(std::move(*bytes)));
 }
 
-bool WriteTextFile(const QString& path, const QString& text)
-{
-    return ReplaceFile(path, ToDiskBytes(ToDiskText(text)));
-}
-
 } // namespace core

@@ -46,8 +46,4 @@ QString EditorLineEnds(const QString& text);
 Expected<QStringList, ReadProblem> ReadTextLines(const QString& path);
 Expected<QString, ReadProblem> ReadTextJoined(const QString& path);
 
-// Replaces the file with the text (atomically: on any failure the previous
-// file is left as it was). Returns false on failure.
-bool WriteTextFile(const QString& path, const QString& text);
-
 } // namespace core

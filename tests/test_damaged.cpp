@@ -329,6 +329,9 @@ private slots:
     void hundredMegabyteNotes();
     void alarmSound_data();
     void alarmSound();
+    void othersFiles_data();
+    void othersFiles();
+    void othersLinkInPlaceOfPictureOrSound();
 };
 
 void TestDamaged::dataFile_data()
@@ -633,6 +636,154 @@ void TestDamaged::alarmSound()
         QVERIFY(!pcm->samples.isEmpty());
         QCOMPARE(pcm->samples.size() % (pcm->channels * 2), 0);
     }
+}
+
+namespace
+{
+// What another user of the computer can put in a data folder that everyone
+// may write to (a portable copy in a shared folder, say).
+enum Planted {
+    OthersLink,     // a link of theirs to a file of the user's
+    OthersOpenFile, // a file of theirs that everyone may read and write
+    UsersOpenFile,  // a file of the user's own that everyone may read
+};
+
+#ifdef Q_OS_UNIX
+constexpr uid_t Nobody = 65534;
+
+// Empty when it stands, else why it cannot be made here.
+QString Plant(Planted planted, const QString& path, const QString& outside, const QByteArray& bytes)
+{
+    QFile::remove(path);
+    const QString target = planted == OthersLink ? outside : path;
+    QFile file(target);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QStringLiteral("cannot write the file");
+    file.close();
+    const QByteArray name = QFile::encodeName(path);
+    switch (planted) {
+    case OthersLink:
+        if (!QFile::link(outside, path) || lchown(name.constData(), Nobody, Nobody) != 0)
+            return QStringLiteral("cannot give a link to another user (needs root)");
+        break;
+    case OthersOpenFile:
+        if (chown(name.constData(), Nobody, Nobody) != 0 || chmod(name.constData(), 0666) != 0)
+            return QStringLiteral("cannot give a file to another user (needs root)");
+        break;
+    case UsersOpenFile:
+        if (chmod(name.constData(), 0644) != 0)
+            return QStringLiteral("no permissions");
+        break;
+    }
+    return QString();
+}
+#endif
+} // namespace
+
+// Only what the user owns is trusted in a folder others can write to: another
+// user's link is neither read nor written through (a box says so, the link
+// and what it leads to stay as they are, even when the page changed), and
+// another user's file is rewritten as the user's own, private to them. The
+// user's own file keeps the mode the user gave it.
+void TestDamaged::othersFiles_data()
+{
+    QTest::addColumn<int>("loader");
+    QTest::addColumn<int>("planted");
+    QTest::addColumn<bool>("changed");
+    for (int i = 0; i < int(Loaders().size()); ++i) {
+        const QByteArray file = Loaders()[size_t(i)].file.toUtf8();
+        auto row = [&](const char* what) -> QTestData& {
+            return QTest::addRow("%s: %s", file.constData(), what);
+        };
+        row("another user's link") << i << int(OthersLink) << false;
+        row("another user's link, page changed") << i << int(OthersLink) << true;
+        row("another user's file open to all") << i << int(OthersOpenFile) << true;
+        row("the user's own file open to all") << i << int(UsersOpenFile) << true;
+    }
+}
+
+void TestDamaged::othersFiles()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(int, loader);
+    QFETCH(int, planted);
+    QFETCH(bool, changed);
+    const Loader& file = Loaders()[size_t(loader)];
+
+    FakePlatform fake;
+    fake.seedEmptyDataFiles();
+    QTemporaryDir home;
+    const QString outside = home.filePath(".profile_test");
+    const QString path = fake.path(file.file);
+    const QString cannot = Plant(Planted(planted), path, outside, file.sample);
+    if (!cannot.isEmpty())
+        QSKIP(qPrintable(cannot));
+    const QString before = Standing(path);
+    {
+        MainWindow form(fake);
+        if (planted == OthersLink) {
+            QCOMPARE(fake.errors.size(), 1);
+            QVERIFY2(fake.errors[0].contains(file.file) && fake.errors[0].contains("another user"),
+                     qPrintable(fake.errors[0]));
+        } else {
+            QVERIFY(fake.errors.isEmpty());
+            QCOMPARE(file.shown(form), file.sampleShown);
+        }
+        QVERIFY(fake.boxes.isEmpty());
+        if (changed)
+            file.change(form);
+        form.close();
+    }
+    struct stat after {
+    };
+    QCOMPARE(lstat(QFile::encodeName(path).constData(), &after), 0);
+    switch (Planted(planted)) {
+    case OthersLink:
+        QCOMPARE(Standing(path), before);
+        QCOMPARE(fake.errors.size(), changed ? 2 : 1);
+        break;
+    case OthersOpenFile:
+        QCOMPARE(after.st_uid, geteuid());
+        QCOMPARE(after.st_mode & 07777, mode_t(0600));
+        break;
+    case UsersOpenFile:
+        QCOMPARE(after.st_mode & 07777, mode_t(0644));
+        break;
+    }
+    QVERIFY(fake.boxes.isEmpty());
+#else
+    QSKIP("files have no owners here");
+#endif
+}
+
+// Pictures and the default alarm sound are read only where the user's own
+// link or file stands: the photo stays a placeholder with the reason told,
+// and the alarm rings its built-in tone.
+void TestDamaged::othersLinkInPlaceOfPictureOrSound()
+{
+#ifdef Q_OS_UNIX
+    FakePlatform fake;
+    fake.seedEmptyDataFiles();
+    fake.write("student_info.dat", "Ann\r\n7\r\nUni\r\n42\r\n \r\n");
+    QTemporaryDir home;
+    for (const auto& [file, bytes] :
+         {std::pair{QStringLiteral("student_image.bmp"), Encoded(Solid(8, 8), "bmp")},
+          {QStringLiteral("alarm.wav"), Wav(1, 800, 1600)}}) {
+        const QString cannot = Plant(OthersLink, fake.path(file), home.filePath(file), bytes);
+        if (!cannot.isEmpty())
+            QSKIP(qPrintable(cannot));
+    }
+    MainWindow form(fake);
+    QCOMPARE(fake.errors.size(), 1);
+    QVERIFY2(fake.errors[0].contains("student_image.bmp"), qPrintable(fake.errors[0]));
+    QVERIFY(!Find<QLabel>(form, "studentPage", "photoPlaceholder")->isHidden());
+    Find<QTimeEdit>(form, "alarmPage", "alarm1Time")->setTime(QTime(7, 0, 5));
+    Find<QPushButton>(form, "alarmPage", "arm1Button")->click();
+    fake.runUntil(QDateTime(fake.clock.date(), QTime(7, 0, 6)));
+    QCOMPARE(fake.sounds, QStringList{"play "});
+#else
+    QSKIP("files have no owners here");
+#endif
 }
 
 QTEST_MAIN(TestDamaged)

@@ -106,6 +106,10 @@ bool AlarmPage::armed(int index) const
 
 QString AlarmPage::soundToPlay() const
 {
+    // Another user's link in the data folder is not followed even to play
+    // it; with no file the built-in tone rings.
+    if (soundPath->text().isEmpty() && files.refusal(core::DataFile::DefaultSound))
+        return QString();
     return core::SoundToPlay(soundPath->text(), files.folder());
 }
 

@@ -4,10 +4,18 @@
 #include "services.h"
 #include "textfile.h"
 
+#include <QCoreApplication>
+#include <QDir>
+
 template <typename Read> auto DataFiles::load(const QString& fileName, Read read)
 {
+    using Content = std::decay_t<decltype(*read(QString()))>;
+    if (const std::optional<QString> refused = refusal(fileName)) {
+        unread.insert(fileName);
+        services.showError(*refused);
+        return std::optional<Content>();
+    }
     auto content = read(path(fileName));
-    using Content = std::decay_t<decltype(*content)>;
     if (!content) {
         if (content.error().kind != core::ReadProblem::Missing)
             unread.insert(fileName);
@@ -42,18 +50,56 @@ std::optional<QString> DataFiles::loadText(const QString& fileName)
 
 bool DataFiles::saveText(const QString& fileName, const QString& text)
 {
-    const bool written = core::WriteTextFile(path(fileName), text);
+    return saveBytes(fileName, core::ToDiskBytes(core::ToDiskText(text)));
+}
+
+bool DataFiles::saveBytes(const QString& fileName, const QByteArray& bytes)
+{
+    if (const std::optional<QString> refused = refusal(fileName)) {
+        services.showError(*refused);
+        return false;
+    }
+    const bool written = core::ReplaceFile(path(fileName), bytes, modeFor(fileName));
     if (!written)
         showSaveFailure();
     return written;
 }
 
-bool DataFiles::saveBytes(const QString& fileName, const QByteArray& bytes)
+std::unique_ptr<core::PendingFile> DataFiles::beginSave(const QString& fileName)
 {
-    const bool written = core::ReplaceFile(path(fileName), bytes);
+    if (const std::optional<QString> refused = refusal(fileName)) {
+        services.showError(*refused);
+        return nullptr;
+    }
+    auto file = std::make_unique<core::PendingFile>(path(fileName), modeFor(fileName));
+    if (file->open())
+        return file;
+    showSaveFailure();
+    return nullptr;
+}
+
+bool DataFiles::finishSave(core::PendingFile& file, const QString& text)
+{
+    const bool written = file.commit(core::ToDiskBytes(core::ToDiskText(text)));
     if (!written)
         showSaveFailure();
     return written;
+}
+
+std::optional<QString> DataFiles::refusal(const QString& fileName)
+{
+    if (!services.ownersOf(path(fileName)).linkByOther)
+        return std::nullopt;
+    return QCoreApplication::translate(
+               "DataFiles", "%1 in %2 is a link that another user put there. Tavelin "
+                            "neither reads nor writes through it and leaves it as it is.")
+        .arg(fileName, QDir::toNativeSeparators(dataFolder.directory()));
+}
+
+core::FileMode DataFiles::modeFor(const QString& fileName)
+{
+    return services.ownersOf(path(fileName)).fileByOther ? core::FileMode::Private
+                                                         : core::FileMode::KeepOld;
 }
 
 void DataFiles::showLoadFailure()

@@ -4,13 +4,20 @@
 // be read or written.
 
 #include "datafolder.h"
+#include "regularfile.h"
 
 #include <QByteArray>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
+
+namespace core
+{
+class PendingFile;
+}
 
 namespace platform
 {
@@ -52,12 +59,23 @@ public:
     // previous file as it was.
     bool saveText(const QString& fileName, const QString& text);
     bool saveBytes(const QString& fileName, const QByteArray& bytes);
+    // The same in two steps, for a file committed after others: nothing
+    // (the user told why) when it cannot be written at all.
+    std::unique_ptr<core::PendingFile> beginSave(const QString& fileName);
+    bool finishSave(core::PendingFile& file, const QString& text);
+
+    // Why the program leaves the file alone: in a folder others can write
+    // to, a link another user put in the file's place is never followed, to
+    // read or to write. Nothing for a file that may be used.
+    std::optional<QString> refusal(const QString& fileName);
 
     void showLoadFailure();
     void showSaveFailure();
 
 private:
     template <typename Read> auto load(const QString& fileName, Read read);
+    // A file another user owns is not the user's to keep readable by others.
+    core::FileMode modeFor(const QString& fileName);
 
     platform::Services& services;
     core::DataFolder dataFolder;

@@ -43,9 +43,11 @@ void PictureSlot::takeImage(const QImage& image)
     take({image, QByteArray()});
 }
 
-std::optional<QString> PictureSlot::loadSaved(const DataFiles& files)
+std::optional<QString> PictureSlot::loadSaved(DataFiles& files)
 {
     markedAtStart = true;
+    if (std::optional<QString> refused = files.refusal(fileName))
+        return refused;
     const core::Expected<core::Picture> picture = core::ReadSavedPicture(files.path(fileName));
     if (!picture)
         return picture.error().text;

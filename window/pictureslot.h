@@ -44,7 +44,7 @@ public:
     void takeImage(const QImage& image);
 
     // The picture the record marks; what went wrong when it cannot be shown.
-    std::optional<QString> loadSaved(const DataFiles& files);
+    std::optional<QString> loadSaved(DataFiles& files);
     // Writes a picture taken in during this run to its file, leaving the
     // file alone otherwise. Whether the record marks the picture.
     bool save(DataFiles& files) const;

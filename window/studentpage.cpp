@@ -80,16 +80,15 @@ void StudentPage::save()
     const bool changed = fieldsChanged || photoSlot->replaced() || timeTable.pictureReplaced();
     if (files.keepUnread(core::DataFile::StudentRecord, changed))
         return;
-    core::PendingFile recordFile(files.path(core::DataFile::StudentRecord));
-    if (!recordFile.open())
-        return files.showSaveFailure();
+    const std::unique_ptr<core::PendingFile> recordFile =
+        files.beginSave(core::DataFile::StudentRecord);
+    if (!recordFile)
+        return;
     core::StudentRecord record;
     record.fields = {name->text(), socialId->text(), school->text(), schoolId->text()};
     record.photo = photoSlot->save(files);
     record.timeTable = timeTable.savePicture();
-    const QString text = core::StudentRecordText(record);
-    if (!recordFile.commit(core::ToDiskBytes(core::ToDiskText(text))))
-        files.showSaveFailure();
+    files.finishSave(*recordFile, core::StudentRecordText(record));
 }
 
 void StudentPage::load()
