@@ -61,6 +61,7 @@ private slots:
     void armButtonsToggle();
     void previewPlaysChosenOrDefaultSound();
     void previewCaptionOutlivesASoundStoppedElsewhere();
+    void captionsDecideNothing();
     void browseSwitchesFilterAndBack_data();
     void browseSwitchesFilterAndBack();
     void alarmRingsOnceInItsSecond();
@@ -186,6 +187,31 @@ void TestAlarmPage::previewCaptionOutlivesASoundStoppedElsewhere()
     w.click("previewButton");
     QCOMPARE(preview->text(), QString(">"));
     QCOMPARE(w.fake.sounds, (QStringList{w.defaultSound(), "stop", "stop"}));
+}
+
+// A caption is only what the user reads (a translation may say anything):
+// with every button's text replaced before each click, the buttons still
+// arm, ring, disarm, preview and stop.
+void TestAlarmPage::captionsDecideNothing()
+{
+    AlarmWindow w;
+    const auto click = [&w](const char* name) {
+        for (QPushButton* button : w.form->findChildren<QPushButton*>())
+            button->setText("\u00ab" + button->text() + "\u00bb");
+        w.click(name);
+    };
+    w.alarm1()->setTime(QTime(7, 30, 0));
+    click("arm1Button");
+    w.tickAt(QTime(7, 30, 0));
+    QCOMPARE(w.fake.sounds, QStringList{w.defaultSound()});
+    click("arm1Button");
+    w.tickAt(QTime(7, 30, 1));
+    QVERIFY(!w.fake.wallClockArmedFor);
+    click("previewButton");
+    click("previewButton");
+    click("arm2Button");
+    QVERIFY(w.fake.wallClockArmedFor);
+    QCOMPARE(w.fake.sounds, (QStringList{w.defaultSound(), "stop", w.defaultSound(), "stop"}));
 }
 
 void TestAlarmPage::browseSwitchesFilterAndBack_data()

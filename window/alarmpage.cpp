@@ -99,11 +99,6 @@ void AlarmPage::buildSoundRow()
     connect(previewButton, &QPushButton::clicked, this, &AlarmPage::togglePreview);
 }
 
-bool AlarmPage::armed(int index) const
-{
-    return alarm(index).armButton->text() == Armed;
-}
-
 QString AlarmPage::soundToPlay() const
 {
     // Another user's link in the data folder is not followed even to play
@@ -177,7 +172,7 @@ void AlarmPage::setSounding(bool sounding)
 // ends a snooze of that alarm.
 void AlarmPage::toggleArmed(int index)
 {
-    const bool arming = !armed(index);
+    const bool arming = !schedule.armed(index);
     alarm(index).armButton->setText(arming ? Armed : Disarmed);
     ring(schedule.setAlarm(index, alarm(index).time->time(), arming, services.now()));
     if (arming)
@@ -190,7 +185,8 @@ void AlarmPage::toggleArmed(int index)
 void AlarmPage::timeChanged(int index)
 {
     timesChanged = true;
-    ring(schedule.setAlarm(index, alarm(index).time->time(), armed(index), services.now()));
+    ring(schedule.setAlarm(index, alarm(index).time->time(), schedule.armed(index),
+                           services.now()));
     reschedule();
 }
 
@@ -209,16 +205,17 @@ void AlarmPage::chooseSound()
 
 void AlarmPage::togglePreview()
 {
-    // The caption only remembers that a preview was started; a sound stopped
-    // elsewhere leaves it at "#" until the next click.
+    // Only remembers that a preview was started: a sound stopped elsewhere
+    // (an alarm disarmed, a snooze) leaves the button showing "stop" until
+    // the next click, which then only stops.
     schedule.silenced();
-    if (previewButton->text() == PreviewIdle) {
+    previewStarted = !previewStarted;
+    previewButton->setText(previewStarted ? PreviewPlaying : PreviewIdle);
+    if (previewStarted) {
         services.playSoundLooping(soundToPlay());
         setSounding(false);
-        previewButton->setText(PreviewPlaying);
         return;
     }
-    previewButton->setText(PreviewIdle);
     stopSound();
 }
 

@@ -61,7 +61,6 @@ private:
     void stopSound();
     void setSounding(bool sounding);
     void reschedule();
-    bool armed(int index) const;
     const Alarm& alarm(int index) const { return index == 0 ? alarm1 : alarm2; }
     QString soundToPlay() const;
 
@@ -77,6 +76,7 @@ private:
     QPushButton* previewButton;
     core::AlarmSchedule schedule;
     bool alarmSounding = false;
+    bool previewStarted = false;
     bool tellingSoundRefused = false;
     bool timesChanged = false;
     bool soundChanged = false;
