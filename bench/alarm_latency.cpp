@@ -191,7 +191,7 @@ int main(int argc, char** argv)
         return 1;
     Wait(1500);
 
-    MainWindow form(services);
+    MainWindow form(services, core::DataFolder(*services.executableDirectory()));
     auto* alarmPage = form.findChild<QWidget*>("alarmPage");
     alarmPage->findChild<QLineEdit*>("soundPath")->setText(wav);
     auto* alarm = alarmPage->findChild<QTimeEdit*>("alarm1Time");

@@ -46,7 +46,7 @@ int main(int argc, char** argv)
     fake.write("student_info.dat", "Ann\r\n\r\nUni\r\n42\r\n \r\n ");
     fake.write("alarm.dat", "6:45:00 AM\r\n7:00:00 AM");
 
-    MainWindow form(fake);
+    MainWindow form(fake, fake.dataFolder());
     std::vector<double> ms;
     for (int i = 0; i < 9; ++i) {
         QElapsedTimer t;

@@ -119,7 +119,7 @@ int Notes(const QByteArray& kind, bool old)
     fake.write(QStringLiteral("notes.txt"), NotesFile(kind));
     QElapsedTimer loading;
     loading.start();
-    MainWindow form(fake);
+    MainWindow form(fake, fake.dataFolder());
     const double loadMs = loading.nsecsElapsed() / 1e6;
     form.show();
     RunUntil([] { return true; });

@@ -8,7 +8,6 @@
 
 inline DataFiles FilesOf(FakePlatform& fake)
 {
-    DataFiles files(fake);
-    files.setFolder(core::DataFolder(*fake.executableDirectory()));
+    DataFiles files(fake, fake.dataFolder());
     return files;
 }

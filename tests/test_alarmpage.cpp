@@ -25,7 +25,7 @@ struct AlarmWindow {
     AlarmWindow()
     {
         fake.seedEmptyDataFiles();
-        form = std::make_unique<MainWindow>(fake);
+        form = std::make_unique<MainWindow>(fake, fake.dataFolder());
     }
     template <typename T> T* find(const char* name) const
     {
@@ -427,7 +427,7 @@ void TestAlarmPage::savesBothFilesByteExact()
     QCOMPARE(w.fake.read("alarmfile.dat"), QByteArray("C:\\Sounds\\bell.wav"));
     QCOMPARE(w.fake.read("alarmfile.dat").size(), 18);
 
-    MainWindow again(w.fake);
+    MainWindow again(w.fake, w.fake.dataFolder());
     QCOMPARE(Find<QTimeEdit>(again, "alarmPage", "alarm1Time")->time(), QTime(6, 45, 0));
     QCOMPARE(Find<QTimeEdit>(again, "alarmPage", "alarm2Time")->time(), QTime(7, 0, 0));
     QCOMPARE(Find<QLineEdit>(again, "alarmPage", "soundPath")->text(),
@@ -466,7 +466,7 @@ void TestAlarmPage::loadAlarmTimes()
     fake.seedEmptyDataFiles();
     fake.write("alarm.dat", disk);
     fake.write("alarmfile.dat", "/s/bell.wav");
-    MainWindow form(fake);
+    MainWindow form(fake, fake.dataFolder());
     QCOMPARE(Find<QTimeEdit>(form, "alarmPage", "alarm1Time")->time(), alarm1);
     QCOMPARE(Find<QTimeEdit>(form, "alarmPage", "alarm2Time")->time(), alarm2);
     QCOMPARE(Find<QLineEdit>(form, "alarmPage", "soundPath")->text(), QString("/s/bell.wav"));
@@ -490,7 +490,7 @@ void TestAlarmPage::loadSoundPathLastLineWins()
     FakePlatform fake;
     fake.seedEmptyDataFiles();
     fake.write("alarmfile.dat", disk);
-    MainWindow form(fake);
+    MainWindow form(fake, fake.dataFolder());
     QCOMPARE(Find<QLineEdit>(form, "alarmPage", "soundPath")->text(), edit);
 }
 

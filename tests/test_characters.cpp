@@ -74,7 +74,7 @@ void TestCharacters::roundTrip()
     fake.seedEmptyDataFiles();
     const QString sound = fake.path(text + ".wav");
     {
-        MainWindow form(fake);
+        MainWindow form(fake, fake.dataFolder());
         for (QLineEdit* edit : StudentFields(form))
             edit->setText(text);
         Find<NotePad>(form, "notesPage", "notes")->setPlainText(text + "\n" + text);
@@ -85,7 +85,7 @@ void TestCharacters::roundTrip()
     }
     QVERIFY(fake.read("notes.txt").startsWith(text.toUtf8()));
 
-    MainWindow again(fake);
+    MainWindow again(fake, fake.dataFolder());
     for (QLineEdit* edit : StudentFields(again))
         QCOMPARE(edit->text(), text);
     QCOMPARE(Find<NotePad>(again, "notesPage", "notes")->text(), text + "\n" + text);
@@ -128,13 +128,13 @@ void TestCharacters::notesKeptByteForByte()
     const QByteArray disk = text.toUtf8().replace("\n", "\r\r\n");
     fake.write("notes.txt", disk);
     {
-        MainWindow form(fake);
+        MainWindow form(fake, fake.dataFolder());
         ViewNotes(form);
         form.close();
     }
     QCOMPARE(fake.read("notes.txt"), disk);
 
-    MainWindow form(fake);
+    MainWindow form(fake, fake.dataFolder());
     ViewNotes(form);
     Notes(form)->moveCursor(QTextCursor::End);
     QTest::keyClicks(Notes(form), "!");
@@ -190,12 +190,12 @@ void TestCharacters::eightBitFiles()
     fake.seedEmptyDataFiles();
     fake.write(file, disk);
     {
-        MainWindow form(fake);
+        MainWindow form(fake, fake.dataFolder());
         QCOMPARE(show(form), shown);
         form.close();
     }
     QCOMPARE(fake.read(file), saved);
-    MainWindow again(fake);
+    MainWindow again(fake, fake.dataFolder());
     QCOMPARE(show(again), shown);
     QVERIFY(fake.boxes.isEmpty());
 }
@@ -208,7 +208,7 @@ void TestCharacters::longSoundPathKeptWhole()
     const QByteArray path = "/home/ann/" + QByteArray(40000, 'd') + "/bell.wav";
     fake.write("alarmfile.dat", path);
     {
-        MainWindow form(fake);
+        MainWindow form(fake, fake.dataFolder());
         form.close();
     }
     QCOMPARE(fake.read("alarmfile.dat"), path);

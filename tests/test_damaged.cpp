@@ -378,7 +378,7 @@ void TestDamaged::dataFile()
     {
         FakePlatform fresh;
         fresh.seedEmptyDataFiles();
-        emptyPage = damaged.shown(MainWindow(fresh));
+        emptyPage = damaged.shown(MainWindow(fresh, fresh.dataFolder()));
     }
 
     FakePlatform fake;
@@ -397,7 +397,7 @@ void TestDamaged::dataFile()
 #ifdef Q_OS_LINUX
         const NoFileAccessOverride heldToPermissions;
 #endif
-        MainWindow form(fake);
+        MainWindow form(fake, fake.dataFolder());
         shown = damaged.shown(form);
         if (refused) {
             QCOMPARE(fake.boxes.size(), 1);
@@ -426,7 +426,7 @@ void TestDamaged::dataFile()
     }
     // What a damaged file gave the page is what the next start shows.
     fake.boxes.clear();
-    const QString restored = damaged.shown(MainWindow(fake));
+    const QString restored = damaged.shown(MainWindow(fake, fake.dataFolder()));
     QVERIFY(fake.boxes.isEmpty());
     QVERIFY(restored == shown);
 }
@@ -466,7 +466,7 @@ void TestDamaged::changedPageOverUnreadFile()
 #ifdef Q_OS_LINUX
         const NoFileAccessOverride heldToPermissions;
 #endif
-        MainWindow form(fake);
+        MainWindow form(fake, fake.dataFolder());
         QCOMPARE(fake.boxes.size(), 1);
         damaged.change(form);
         form.close();
@@ -529,7 +529,7 @@ void TestDamaged::savedPicture()
     if (!cannot.isEmpty())
         QSKIP(qPrintable(cannot));
 
-    MainWindow form(fake);
+    MainWindow form(fake, fake.dataFolder());
     QVERIFY(fake.boxes.isEmpty());
     QCOMPARE(fake.errors.size(), 1);
     QVERIFY2(fake.errors[0].contains("student_image.bmp"), qPrintable(fake.errors[0]));
@@ -565,7 +565,7 @@ void TestDamaged::hundredMegabyteNotes()
         QVERIFY(file.write("last") == 4);
     }
 
-    MainWindow form(fake);
+    MainWindow form(fake, fake.dataFolder());
     QVERIFY(fake.boxes.isEmpty());
     QVERIFY(fake.errors.isEmpty());
     const QString notes = NotesShown(form);
@@ -720,7 +720,7 @@ void TestDamaged::othersFiles()
         QSKIP(qPrintable(cannot));
     const QString before = Standing(path);
     {
-        MainWindow form(fake);
+        MainWindow form(fake, fake.dataFolder());
         if (planted == OthersLink) {
             QCOMPARE(fake.errors.size(), 1);
             QVERIFY2(fake.errors[0].contains(file.file) && fake.errors[0].contains("another user"),
@@ -773,7 +773,7 @@ void TestDamaged::othersLinkInPlaceOfPictureOrSound()
         if (!cannot.isEmpty())
             QSKIP(qPrintable(cannot));
     }
-    MainWindow form(fake);
+    MainWindow form(fake, fake.dataFolder());
     QCOMPARE(fake.errors.size(), 1);
     QVERIFY2(fake.errors[0].contains("student_image.bmp"), qPrintable(fake.errors[0]));
     QVERIFY(!Find<QLabel>(form, "studentPage", "photoPlaceholder")->isHidden());

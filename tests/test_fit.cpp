@@ -164,7 +164,7 @@ void TestFit::captionsFit()
     if (designFont && ids.isEmpty())
         QSKIP("the design font's replacement is not installed here");
 
-    MainWindow form(fake);
+    MainWindow form(fake, fake.dataFolder());
     form.show();
     auto* tabs = Find<QTabBar>(form, "tabs");
     for (int tab = tabs->count() - 1; tab >= 0; --tab)

@@ -64,7 +64,7 @@ QTableWidget* List(const MainWindow& form)
 // A window opened on the Home Work Reminder page, data files in place.
 struct OnHomeworkPage {
     MainWindow form;
-    explicit OnHomeworkPage(FakePlatform& fake) : form(fake)
+    explicit OnHomeworkPage(FakePlatform& fake) : form(fake, fake.dataFolder())
     {
         form.show();
         Find<QTabBar>(form, "tabs")->setCurrentIndex(3);
@@ -141,7 +141,7 @@ void TestHomework::addThenSave()
     QCOMPARE(fake.read("hw.dat"), (name + "=" + shown).toLocal8Bit() + "\r\r\n");
     QVERIFY(fake.boxes.isEmpty());
 
-    MainWindow again(fake);
+    MainWindow again(fake, fake.dataFolder());
     QCOMPARE(VisibleRows(List(again)), Rows({{name, Due(2006, 11, 1, 11, 51, 43)}}));
 }
 
@@ -177,7 +177,7 @@ void TestHomework::loadFile()
     FakePlatform fake;
     Seed(fake, file);
     {
-        MainWindow form(fake);
+        MainWindow form(fake, fake.dataFolder());
         QCOMPARE(VisibleRows(List(form)), rows);
         form.close();
     }
@@ -294,7 +294,7 @@ void TestHomework::manyRowsSurviveRestarts()
     }
     const QByteArray first = fake.read("hw.dat");
     {
-        MainWindow again(fake);
+        MainWindow again(fake, fake.dataFolder());
         QCOMPARE(VisibleRows(List(again)), added);
         again.close();
     }

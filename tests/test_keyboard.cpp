@@ -169,7 +169,7 @@ void TestKeyboard::keys()
 
     FakePlatform fake;
     fake.seedEmptyDataFiles();
-    MainWindow form(fake);
+    MainWindow form(fake, fake.dataFolder());
     QVERIFY(ShowActive(form));
     Find<QTabBar>(form, "tabs")->setCurrentIndex(page);
     Control(form, start)->setFocus(Qt::MouseFocusReason);
@@ -222,7 +222,7 @@ void TestKeyboard::tabClickTakesTheKeys()
     FakePlatform fake;
     fake.seedEmptyDataFiles();
     fake.write("hw.dat", "Math Ex=soon\r\r\nEssay=later\r\r\n");
-    MainWindow form(fake);
+    MainWindow form(fake, fake.dataFolder());
     QVERIFY(ShowActive(form));
     auto* tabs = Find<QTabBar>(form, "tabs");
     tabs->setCurrentIndex(from);

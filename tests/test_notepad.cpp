@@ -63,13 +63,13 @@ void TestNotepad::roundTrip()
     FakePlatform fake;
     fake.seedEmptyDataFiles();
     {
-        MainWindow form(fake);
+        MainWindow form(fake, fake.dataFolder());
         Notes(form)->setPlainText(typed);
         form.close();
     }
     QCOMPARE(fake.read("notes.txt"), disk);
 
-    MainWindow again(fake);
+    MainWindow again(fake, fake.dataFolder());
     QCOMPARE(Notes(again)->text(), restored);
     QVERIFY(fake.boxes.isEmpty());
     // What the user sees once the page is opened.
@@ -83,7 +83,7 @@ void TestNotepad::readsFilesWrittenWithPlainLineEnds()
     FakePlatform fake;
     fake.seedEmptyDataFiles();
     fake.write("notes.txt", "one\r\ntwo\nthree\x1aignored");
-    MainWindow form(fake);
+    MainWindow form(fake, fake.dataFolder());
     QCOMPARE(Notes(form)->text(), QString("one\ntwo\nthree"));
 }
 
@@ -93,7 +93,7 @@ void TestNotepad::failedSaveKeepsOldFileAndSaysSo()
     FakePlatform fake;
     fake.seedEmptyDataFiles();
     fake.write("notes.txt", "yesterday");
-    MainWindow form(fake);
+    MainWindow form(fake, fake.dataFolder());
     Notes(form)->setPlainText(QString(200000, 'x'));
     {
         FileSizeLimit limit(65536);
@@ -115,7 +115,7 @@ void TestNotepad::editsBeforeThePageIsOpenedWin()
     fake.seedEmptyDataFiles();
     fake.write("notes.txt", "from the file");
     {
-        MainWindow form(fake);
+        MainWindow form(fake, fake.dataFolder());
         Notes(form)->setPlainText("typed");
         form.show();
         OpenNotesPage(form);
@@ -133,7 +133,7 @@ void TestNotepad::longUnbrokenTextWrapsAnywhere()
     const QByteArray run(300000, 'x');
     fake.write("notes.txt", "short words\r\r\n" + run);
     {
-        MainWindow form(fake);
+        MainWindow form(fake, fake.dataFolder());
         form.show();
         OpenNotesPage(form);
         QCOMPARE(Notes(form)->wordWrapMode(), QTextOption::WrapAnywhere);
@@ -159,7 +159,7 @@ void TestNotepad::largeNotesOpenASliceAtATime()
     fake.write("notes.txt", disk);
     const QString text = QString(300000, QLatin1Char('\n')) + "end";
     {
-        MainWindow form(fake);
+        MainWindow form(fake, fake.dataFolder());
         form.show();
         OpenNotesPage(form);
         QVERIFY(!Notes(form)->holdsAll());
@@ -168,7 +168,7 @@ void TestNotepad::largeNotesOpenASliceAtATime()
     }
     QCOMPARE(fake.read("notes.txt"), disk);
     {
-        MainWindow form(fake);
+        MainWindow form(fake, fake.dataFolder());
         form.show();
         OpenNotesPage(form);
         QTRY_VERIFY_WITH_TIMEOUT(Notes(form)->holdsAll(), 100000);
@@ -193,7 +193,7 @@ void TestNotepad::editingAVeryLongLine()
         line += QString::number(line.size()) + " ";
     fake.write("notes.txt", "first\r\r\n" + line.toLatin1() + "\r\r\nlast");
 
-    MainWindow form(fake);
+    MainWindow form(fake, fake.dataFolder());
     form.show();
     OpenNotesPage(form);
     QTRY_VERIFY(Notes(form)->holdsAll());

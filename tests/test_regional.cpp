@@ -98,7 +98,7 @@ void TestRegional::alarmTimesSurviveARestart()
     FakePlatform fake;
     fake.seedEmptyDataFiles();
     {
-        MainWindow form(fake);
+        MainWindow form(fake, fake.dataFolder());
         auto* alarm1 = Find<QTimeEdit>(form, "alarmPage", "alarm1Time");
         alarm1->setTime(QTime(6, 45, 0));
         Find<QTimeEdit>(form, "alarmPage", "alarm2Time")->setTime(QTime(19, 0, 0));
@@ -108,7 +108,7 @@ void TestRegional::alarmTimesSurviveARestart()
     QCOMPARE(
         fake.read("alarm.dat"),
         (core::TimeText(QTime(6, 45, 0)) + "\r\n" + core::TimeText(QTime(19, 0, 0))).toLocal8Bit());
-    MainWindow again(fake);
+    MainWindow again(fake, fake.dataFolder());
     QCOMPARE(Find<QTimeEdit>(again, "alarmPage", "alarm1Time")->time(), QTime(6, 45, 0));
     QCOMPARE(Find<QTimeEdit>(again, "alarmPage", "alarm2Time")->time(), QTime(19, 0, 0));
 }
@@ -137,7 +137,7 @@ void TestRegional::statusLine()
     QFETCH(QString, expected);
     FakePlatform fake;
     fake.seedEmptyDataFiles();
-    MainWindow form(fake);
+    MainWindow form(fake, fake.dataFolder());
     auto* status = Find<QLabel>(form, "alarmPage", "status");
     Find<QTimeEdit>(form, "alarmPage", "alarm1Time")->setTime(QTime(7, 30, 0));
     Find<QTimeEdit>(form, "alarmPage", "alarm2Time")->setTime(QTime(8, 15, 0));

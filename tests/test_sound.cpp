@@ -235,7 +235,7 @@ void TestSound::tooLargeSoundRingsToneAndSaysWhy()
     const QString path = sound.path("thousand.wav");
     QVERIFY(WriteThousandChannels(path));
     sound.write("alarmfile.dat", QFile::encodeName(path));
-    MainWindow form(sound);
+    MainWindow form(sound, sound.dataFolder());
     Find<QPushButton>(form, "alarmPage", "previewButton")->click();
     QVERIFY(sound.errors.isEmpty());
     QTRY_COMPARE(sound.errors.size(), 1);
@@ -277,7 +277,7 @@ void TestSound::unheardAlarmBringsWindowForward()
 {
     RealSound sound;
     sound.seedEmptyDataFiles();
-    MainWindow form(sound);
+    MainWindow form(sound, sound.dataFolder());
     form.hide();
     Find<QPushButton>(form, "alarmPage", "previewButton")->click();
     QTRY_VERIFY(form.isVisible());

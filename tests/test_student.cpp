@@ -148,7 +148,7 @@ void TestStudent::pagesStartWithoutPictures()
 {
     FakePlatform fake;
     fake.seedEmptyDataFiles();
-    MainWindow form(fake);
+    MainWindow form(fake, fake.dataFolder());
     QCOMPARE(PhotoPlaceholder(form)->text(), QString("105 x 120"));
     QCOMPARE(TimeTablePlaceholder(form)->text(), QString("196 x 538"));
     QVERIFY(!PhotoPlaceholder(form)->isHidden());
@@ -205,7 +205,7 @@ void TestStudent::saveAndRestore()
     fake.write("table.bmp", "earlier table");
     fake.write("chosen.bmp", Encoded(Solid({30, 40}, Qt::blue), "bmp"));
     {
-        MainWindow form(fake);
+        MainWindow form(fake, fake.dataFolder());
         SetRecord(form, typed);
         if (photo) {
             fake.dialogAnswers << fake.path("chosen.bmp");
@@ -221,7 +221,7 @@ void TestStudent::saveAndRestore()
     QCOMPARE(fake.read("student_image.bmp") == "earlier photo", !photo);
     QCOMPARE(fake.read("table.bmp") == "earlier table", !timeTable);
 
-    MainWindow again(fake);
+    MainWindow again(fake, fake.dataFolder());
     QVERIFY(fake.boxes.isEmpty());
     QVERIFY(fake.errors.isEmpty());
     QCOMPARE(Record(again), restored);
@@ -265,7 +265,7 @@ void TestStudent::loadReadsMarks()
     fake.write("student_info.dat", disk);
     fake.write("student_image.bmp", Encoded(Solid({10, 10}, Qt::red), "bmp"));
     fake.write("table.bmp", Encoded(Solid({10, 10}, Qt::red), "bmp"));
-    MainWindow form(fake);
+    MainWindow form(fake, fake.dataFolder());
     QVERIFY(fake.errors.isEmpty());
     QCOMPARE(Record(form), record);
     QCOMPARE(PhotoPlaceholder(form)->isHidden(), photo);
@@ -314,7 +314,7 @@ void TestStudent::chosenPicture()
     fake.seedEmptyDataFiles();
     QDir(fake.dir.path()).mkdir("chosen");
     fake.write("chosen/" + fileName, bytes);
-    MainWindow form(fake);
+    MainWindow form(fake, fake.dataFolder());
     fake.dialogAnswers << fake.path("chosen/" + fileName);
     const QString raised = Raised(fake, ChoosePhoto(form));
 
@@ -339,7 +339,7 @@ void TestStudent::clipboard()
 {
     FakePlatform fake;
     fake.seedEmptyDataFiles();
-    MainWindow form(fake);
+    MainWindow form(fake, fake.dataFolder());
 
     QGuiApplication::clipboard()->setText("no picture here");
     QCOMPARE(Raised(fake, PasteTimeTable(form)), QString("Unsupported clipboard format"));
@@ -367,7 +367,7 @@ void TestStudent::roundTripRestoresPicturesExactly()
     const QImage table = Pattern(300, 150);
     fake.write("photo.jpg", jpeg);
     {
-        MainWindow form(fake);
+        MainWindow form(fake, fake.dataFolder());
         fake.dialogAnswers << fake.path("photo.jpg");
         ChoosePhoto(form)->click();
         QGuiApplication::clipboard()->setImage(table);
@@ -378,7 +378,7 @@ void TestStudent::roundTripRestoresPicturesExactly()
     QCOMPARE(fake.read("student_image.bmp"), jpeg);
     QVERIFY(fake.read("table.bmp").startsWith("BM"));
 
-    MainWindow again(fake);
+    MainWindow again(fake, fake.dataFolder());
     QVERIFY(fake.errors.isEmpty());
     QVERIFY(PhotoPlaceholder(again)->isHidden());
     QVERIFY(TimeTablePlaceholder(again)->isHidden());
@@ -398,7 +398,7 @@ void TestStudent::damagedSavedPicturesAtStart()
     fake.write("student_info.dat", "Ann\r\n\r\nUni\r\n42\r\n \r\n ");
     fake.write("table.bmp", "not a picture at all");
     fake.write("notes.txt", "still loaded");
-    MainWindow form(fake);
+    MainWindow form(fake, fake.dataFolder());
     QCOMPARE(fake.errors.size(), 1);
     QVERIFY2(fake.errors[0].contains("student_image.bmp"), qPrintable(fake.errors[0]));
     QVERIFY2(fake.errors[0].contains("table.bmp"), qPrintable(fake.errors[0]));
@@ -419,7 +419,7 @@ void TestStudent::damagedSavedPicturesAtStart()
     QVERIFY(!QFile::exists(fake.path("student_image.bmp")));
     fake.write("student_image.bmp", Encoded(Solid({10, 10}, Qt::red), "bmp"));
     fake.errors.clear();
-    MainWindow mended(fake);
+    MainWindow mended(fake, fake.dataFolder());
     QVERIFY(PhotoPlaceholder(mended)->isHidden());
     QVERIFY(Photo(mended)->hasPicture());
     QCOMPARE(fake.errors.size(), 1);
@@ -451,7 +451,7 @@ void TestStudent::picturesKeptWhenTheCloseCannotWriteThem()
     fake.write("table.bmp", table);
     fake.write("chosen.bmp", Encoded(Pattern(190, 140), "bmp"));
     {
-        MainWindow form(fake);
+        MainWindow form(fake, fake.dataFolder());
         QVERIFY(fake.errors.isEmpty());
         if (newPhoto) {
             fake.dialogAnswers << fake.path("chosen.bmp");
@@ -465,7 +465,7 @@ void TestStudent::picturesKeptWhenTheCloseCannotWriteThem()
     QCOMPARE(fake.read("table.bmp"), table);
     QCOMPARE(fake.read("student_info.dat"), QByteArray("Ann\r\n\r\nUni\r\n42\r\n \r\n "));
 
-    MainWindow again(fake);
+    MainWindow again(fake, fake.dataFolder());
     QVERIFY(fake.errors.isEmpty());
     QVERIFY(Photo(again)->hasPicture());
     QVERIFY(TimeTable(again)->hasPicture());
@@ -478,7 +478,7 @@ void TestStudent::recordThatCannotBeWrittenSavesNoPicture()
 {
     FakePlatform fake;
     fake.seedEmptyDataFiles();
-    MainWindow form(fake);
+    MainWindow form(fake, fake.dataFolder());
     StudentFields(form)[0]->setText("Ann");
     QGuiApplication::clipboard()->setImage(Solid({20, 20}, Qt::green));
     PasteTimeTable(form)->click();
@@ -503,7 +503,7 @@ void TestStudent::longFieldsKeptWhole()
     const QByteArray disk = name + "\r\n7\r\n" + school + "\r\n42";
     fake.write("student_info.dat", disk);
     {
-        MainWindow form(fake);
+        MainWindow form(fake, fake.dataFolder());
         QCOMPARE(Record(form)[0].size(), name.size());
         form.close();
     }

@@ -83,7 +83,7 @@ void TestTrayAbout::minimizeToTrayAndBack()
 {
     FakePlatform fake;
     fake.seedEmptyDataFiles();
-    MainWindow form(fake);
+    MainWindow form(fake, fake.dataFolder());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     Find<QPushButton>(form, "alarmPage", "arm1Button")->click();
@@ -124,7 +124,7 @@ void TestTrayAbout::withoutNotificationAreaMinimisesToTaskbar()
     FakePlatform fake;
     fake.seedEmptyDataFiles();
     fake.trayAvailable = false;
-    MainWindow form(fake);
+    MainWindow form(fake, fake.dataFolder());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
@@ -158,7 +158,7 @@ void TestTrayAbout::trayActivation()
     FakePlatform fake;
     fake.seedEmptyDataFiles();
     fake.trayDoubleClicks = doubleClicks;
-    MainWindow form(fake);
+    MainWindow form(fake, fake.dataFolder());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     Find<QPushButton>(form, "minimizeToTrayButton")->click();
@@ -176,7 +176,7 @@ void TestTrayAbout::ringingAlarmIsFoundFromTheTray()
 {
     FakePlatform fake;
     fake.seedEmptyDataFiles();
-    MainWindow form(fake);
+    MainWindow form(fake, fake.dataFolder());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     Find<QTimeEdit>(form, "alarmPage", "alarm2Time")->setTime(QTime(7, 30, 0));
@@ -200,7 +200,7 @@ void TestTrayAbout::aboutPageTexts()
 {
     FakePlatform fake;
     fake.seedEmptyDataFiles();
-    MainWindow form(fake);
+    MainWindow form(fake, fake.dataFolder());
     form.show();
     switchTo(form, 5);
 
@@ -271,7 +271,7 @@ void TestTrayAbout::linksOpenTheirPage()
 
     FakePlatform fake;
     fake.seedEmptyDataFiles();
-    MainWindow form(fake);
+    MainWindow form(fake, fake.dataFolder());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     switchTo(form, 5);
@@ -312,7 +312,7 @@ void TestTrayAbout::linksGoThroughDesktopUrlOpener()
     UrlCatcher browser;
     QDesktopServices::setUrlHandler(scheme, &browser, "open");
     {
-        MainWindow form(fake);
+        MainWindow form(fake, fake.dataFolder());
         form.show();
         switchTo(form, 5);
         QTest::mouseClick(Link(form, "aboutLink"), Qt::LeftButton);
@@ -327,7 +327,7 @@ void TestTrayAbout::linksAreLinksToScreenReaders()
 {
     FakePlatform fake;
     fake.seedEmptyDataFiles();
-    MainWindow form(fake);
+    MainWindow form(fake, fake.dataFolder());
     switchTo(form, 5);
     QAccessibleInterface* link = QAccessible::queryAccessibleInterface(Link(form, "contactLink"));
     QVERIFY(link);
@@ -371,7 +371,7 @@ void TestTrayAbout::tabVisitsThePageInOrder()
 
     FakePlatform fake;
     fake.seedEmptyDataFiles();
-    MainWindow form(fake);
+    MainWindow form(fake, fake.dataFolder());
     QVERIFY(ShowActive(form));
     // Arrive on the page the way a user does, then come back to page 0 and
     // go again, so the start-up layout and a tab change are both covered.
@@ -453,7 +453,7 @@ void TestTrayAbout::controlsNamedByTheirLabels()
 
     FakePlatform fake;
     fake.seedEmptyDataFiles();
-    MainWindow form(fake);
+    MainWindow form(fake, fake.dataFolder());
     const QStringList path = control.split('/');
     auto* widget = Find<QWidget>(form, qPrintable(path[0]), qPrintable(path[1]));
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
@@ -476,7 +476,7 @@ void TestTrayAbout::startInTray()
     FakePlatform fake;
     fake.seedEmptyDataFiles();
     fake.trayAvailable = trayAvailable;
-    MainWindow form(fake);
+    MainWindow form(fake, fake.dataFolder());
     form.startInTray();
 
     QCOMPARE(Tray(form)->isVisible(), trayAvailable);

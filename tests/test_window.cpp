@@ -45,7 +45,7 @@ static const QStringList PageNames = {"studentPage",  "timeTablePage", "notesPag
 void TestWindow::firstStartReportsEachMissingFile()
 {
     FakePlatform fake;
-    MainWindow form(fake);
+    MainWindow form(fake, fake.dataFolder());
     form.show();
     QCOMPARE(fake.boxes.size(), LoadedFiles.size());
     for (const FakePlatform::Box& box : fake.boxes) {
@@ -97,7 +97,7 @@ void TestWindow::pageSwitching()
 
     FakePlatform fake;
     fake.seedEmptyDataFiles();
-    MainWindow form(fake);
+    MainWindow form(fake, fake.dataFolder());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto* tabs = Find<QTabBar>(form, "tabs");
@@ -120,7 +120,7 @@ void TestWindow::frameSettings()
 {
     FakePlatform fake;
     fake.seedEmptyDataFiles();
-    MainWindow form(fake);
+    MainWindow form(fake, fake.dataFolder());
     QCOMPARE(form.size(), QSize(553, 266));
     QCOMPARE(form.minimumSize(), form.maximumSize());
     QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -140,7 +140,7 @@ void TestWindow::closeWritesEveryFile()
     fake.seedEmptyDataFiles();
     QFile::remove(fake.path("notes.txt"));
     {
-        MainWindow form(fake);
+        MainWindow form(fake, fake.dataFolder());
         fake.boxes.clear();
         form.show();
         form.close();
@@ -158,7 +158,7 @@ void TestWindow::firstCloseMakesPrivateFiles()
     const mode_t previous = umask(022);
     FakePlatform fake;
     {
-        MainWindow form(fake);
+        MainWindow form(fake, fake.dataFolder());
         QImage table(20, 10, QImage::Format_RGB32);
         table.fill(Qt::green);
         QGuiApplication::clipboard()->setImage(table);
@@ -187,7 +187,7 @@ void TestWindow::installedCopyKeepsDataInUserFolder()
     fake.write("usr/share/tavelin/alarm.wav", "RIFF default");
     fake.executableDir = fake.path("usr/bin") + "/";
     {
-        MainWindow form(fake);
+        MainWindow form(fake, fake.dataFolder());
         form.show();
         QCOMPARE(fake.boxes.size(), LoadedFiles.size());
         QCOMPARE(fake.read("user-data/alarm.wav"), QByteArray("RIFF default"));
@@ -216,7 +216,7 @@ void TestWindow::unknownProgramFolderReadsAndWritesNothing()
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(elsewhere.path()));
     {
-        MainWindow form(fake);
+        MainWindow form(fake, fake.dataFolder());
         form.show();
         QCOMPARE(fake.errors, QStringList{core::NoDataFolderMessage});
         QCOMPARE(Find<NotePad>(form, "notesPage", "notes")->text(), QString());

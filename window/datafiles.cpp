@@ -26,18 +26,6 @@ template <typename Read> auto DataFiles::load(const QString& fileName, Read read
     return std::optional<Content>(std::move(*content));
 }
 
-std::optional<core::DataLocation> FindDataFolder(platform::Services& services)
-{
-    std::optional<core::DataLocation> location =
-        core::LocateDataFolder(services.executableDirectory(), services.userDataFolder());
-    if (!location) {
-        services.showError(core::NoDataFolderMessage);
-        return std::nullopt;
-    }
-    core::PrepareDataFolder(*location);
-    return location;
-}
-
 std::optional<QStringList> DataFiles::loadLines(const QString& fileName)
 {
     return load(fileName, core::ReadTextLines);

@@ -24,20 +24,16 @@ namespace platform
 class Services;
 }
 
-// Finds the folder of this run's data files (core::LocateDataFolder) and
-// readies it. When none can be had, says so and gives nothing: then nothing
-// may be read or written, least of all in the working directory.
-std::optional<core::DataLocation> FindDataFolder(platform::Services& services);
-
 class DataFiles
 {
 public:
-    explicit DataFiles(platform::Services& services) : services(services) {}
+    // folder: where the files are; empty when none could be had.
+    DataFiles(platform::Services& services, const core::DataFolder& folder)
+        : services(services), dataFolder(folder)
+    {
+    }
 
-    // Known once the start-up sequence has found it; empty until then, or
-    // when none could be had.
     const core::DataFolder& folder() const { return dataFolder; }
-    void setFolder(const core::DataFolder& folder) { dataFolder = folder; }
     QString path(const QString& fileName) const { return dataFolder.path(fileName); }
 
     // The file's lines, or nothing after showing the load-failure box.

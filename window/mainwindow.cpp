@@ -55,16 +55,16 @@ int WindowStateNumber(Qt::WindowStates state)
 }
 } // namespace
 
-MainWindow::MainWindow(platform::Services& services, std::optional<core::DataFolder> folder,
+MainWindow::MainWindow(platform::Services& services, const core::DataFolder& folder,
                        QWidget* parent)
-    : QWidget(parent), services(services), files(services)
+    : QWidget(parent), services(services), files(services, folder)
 {
     buildFrame();
     buildPages();
     buildPageKeys();
     buildTray();
     ShrinkCaptionsToFit(this);
-    loadAll(std::move(folder));
+    loadAll();
 }
 
 MainWindow::~MainWindow() = default;
@@ -169,16 +169,13 @@ void MainWindow::runStep(const std::function<void()>& step)
     }
 }
 
-void MainWindow::loadAll(std::optional<core::DataFolder> folder)
+void MainWindow::loadAll()
 {
     aboutPage->setThanksText();
-    if (!folder) {
-        const std::optional<core::DataLocation> location = FindDataFolder(services);
-        if (!location)
-            return;
-        folder = location->folder;
-    }
-    files.setFolder(*folder);
+    // Without a data folder every path would be relative to the working
+    // directory, another folder's files.
+    if (files.folder().directory().isEmpty())
+        return;
     runStep([this] { studentPage->load(); });
     runStep([this] { notesPage->load(); });
     runStep([this] { homeworkPage->load(); });

@@ -8,7 +8,6 @@
 #include <QWidget>
 
 #include <functional>
-#include <optional>
 
 class AboutPage;
 class AlarmPage;
@@ -31,11 +30,10 @@ class MainWindow : public QWidget
     Q_OBJECT
 
 public:
-    // folder: the data folder the caller already found and prepared; without
-    // one the window finds it itself.
-    explicit MainWindow(platform::Services& services,
-                        std::optional<core::DataFolder> folder = std::nullopt,
-                        QWidget* parent = nullptr);
+    // folder: the data folder the start found and prepared; an empty one
+    // (none could be had) leaves every file unread and unwritten.
+    MainWindow(platform::Services& services, const core::DataFolder& folder,
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Starts hidden in the notification area, as at login; where there is
@@ -64,7 +62,7 @@ private:
     void buildPages();
     void buildPageKeys();
     void buildTray();
-    void loadAll(std::optional<core::DataFolder> folder);
+    void loadAll();
     void runStep(const std::function<void()>& step);
     void showPage(int index);
     void stepPage(int step);

@@ -6,6 +6,7 @@
 // folder, so the data files live there too). With realSound set, sounds go
 // to the real sound output as well.
 
+#include "datafolder.h"
 #include "systemservices.h"
 
 #include <QByteArray>
@@ -132,6 +133,20 @@ public:
         QFile f(path(name));
         f.open(QIODevice::ReadOnly);
         return f.readAll();
+    }
+    // The data folder a start would find and ready for this platform, as
+    // the program's start does; none (said in a box) when the system would
+    // not tell where the program is.
+    core::DataFolder dataFolder()
+    {
+        const std::optional<core::DataLocation> location =
+            core::LocateDataFolder(executableDirectory(), userDataFolder());
+        if (!location) {
+            showError(core::NoDataFolderMessage);
+            return core::DataFolder();
+        }
+        core::PrepareDataFolder(*location);
+        return location->folder;
     }
     // Writes every data file the program loads, so a start shows no box.
     void seedEmptyDataFiles() const
