@@ -126,8 +126,8 @@ void BenchPictures()
                 QFile::copy(fake.path("chosen.bmp"), fake.path(name));
             }
             fake.write("student_info.dat", "Ann\r\n\r\nUni\r\n42\r\n \r\n ");
-            table = std::make_unique<TimeTablePage>(fake, files);
-            student = std::make_unique<StudentPage>(fake, files, *table);
+            table = std::make_unique<TimeTablePage>(fake);
+            student = std::make_unique<StudentPage>(fake, files, table->pictureSlot());
         };
         // Start-up: both pictures read and shown.
         const Timing load = Time(seed, [&] { student->load(); });

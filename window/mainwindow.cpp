@@ -94,8 +94,8 @@ void MainWindow::buildPages()
     tabs = Place<TabStrip>(this, "tabs", {0, 0, ClientWidth, 24});
     pages = Place<QStackedWidget>(this, "pages", {0, 24, ClientWidth, 241});
 
-    timeTablePage = new TimeTablePage(services, files);
-    studentPage = new StudentPage(services, files, *timeTablePage);
+    timeTablePage = new TimeTablePage(services);
+    studentPage = new StudentPage(services, files, timeTablePage->pictureSlot());
     notesPage = new NotesPage(files);
     homeworkPage = new HomeworkPage(files);
     alarmPage = new AlarmPage(services, files);

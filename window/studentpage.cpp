@@ -41,9 +41,9 @@ QLineEdit* Field(QWidget* page, const char* name, const QRect& geometry, QLabel*
 }
 } // namespace
 
-StudentPage::StudentPage(platform::Services& services, DataFiles& files, TimeTablePage& timeTable,
-                         QWidget* parent)
-    : QWidget(parent), services(services), files(files), timeTable(timeTable)
+StudentPage::StudentPage(platform::Services& services, DataFiles& files,
+                         PictureSlot& timeTablePicture, QWidget* parent)
+    : QWidget(parent), services(services), files(files), timeTablePicture(timeTablePicture)
 {
     nameLabel = FieldLabel(this, "nameLabel", {24, 16, 86, 16}, "Student Name:");
     socialIdLabel = FieldLabel(this, "socialIdLabel", {24, 38, 64, 16}, "Social ID#:");
@@ -77,7 +77,7 @@ void StudentPage::choosePhoto()
 // nothing could be written where it belongs.
 void StudentPage::save()
 {
-    const bool changed = fieldsChanged || photoSlot->replaced() || timeTable.pictureReplaced();
+    const bool changed = fieldsChanged || photoSlot->replaced() || timeTablePicture.replaced();
     if (files.keepUnread(core::DataFile::StudentRecord, changed))
         return;
     const std::unique_ptr<core::PendingFile> recordFile =
@@ -87,7 +87,7 @@ void StudentPage::save()
     core::StudentRecord record;
     record.fields = {name->text(), socialId->text(), school->text(), schoolId->text()};
     record.photo = photoSlot->save(files);
-    record.timeTable = timeTable.savePicture();
+    record.timeTable = timeTablePicture.save(files);
     files.finishSave(*recordFile, core::StudentRecordText(record));
 }
 
@@ -108,7 +108,7 @@ void StudentPage::load()
         if (std::optional<QString> problem = photoSlot->loadSaved(files))
             problems.append(*problem);
     if (record.timeTable)
-        if (std::optional<QString> problem = timeTable.loadSavedPicture())
+        if (std::optional<QString> problem = timeTablePicture.loadSaved(files))
             problems.append(*problem);
     if (!problems.isEmpty())
         services.showError(problems.join(QLatin1Char('\n')));

@@ -11,7 +11,6 @@ class PictureSlot;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TimeTablePage;
 
 namespace platform
 {
@@ -23,7 +22,7 @@ class StudentPage : public QWidget
     Q_OBJECT
 
 public:
-    StudentPage(platform::Services& services, DataFiles& files, TimeTablePage& timeTable,
+    StudentPage(platform::Services& services, DataFiles& files, PictureSlot& timeTablePicture,
                 QWidget* parent = nullptr);
 
     void load();
@@ -34,7 +33,7 @@ private:
 
     platform::Services& services;
     DataFiles& files;
-    TimeTablePage& timeTable;
+    PictureSlot& timeTablePicture;
     QLabel* nameLabel;
     QLabel* socialIdLabel;
     QLabel* schoolLabel;

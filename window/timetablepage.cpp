@@ -1,6 +1,6 @@
 #include "timetablepage.h"
 
-#include "datafiles.h"
+#include "datafolder.h"
 #include "picturebox.h"
 #include "pictureslot.h"
 #include "place.h"
@@ -9,8 +9,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-TimeTablePage::TimeTablePage(platform::Services& services, DataFiles& files, QWidget* parent)
-    : QWidget(parent), services(services), files(files)
+TimeTablePage::TimeTablePage(platform::Services& services, QWidget* parent)
+    : QWidget(parent), services(services)
 {
     picture = Place<PictureBox>(this, "picture", {5, 13, 538, 196});
     picture->setAccessibleName(QStringLiteral("Time table picture"));
@@ -26,21 +26,6 @@ TimeTablePage::TimeTablePage(platform::Services& services, DataFiles& files, QWi
 
     connect(browseButton, &QPushButton::clicked, this, &TimeTablePage::choosePicture);
     connect(clipboardButton, &QPushButton::clicked, this, &TimeTablePage::pasteFromClipboard);
-}
-
-bool TimeTablePage::pictureReplaced() const
-{
-    return slot->replaced();
-}
-
-bool TimeTablePage::savePicture()
-{
-    return slot->save(files);
-}
-
-std::optional<QString> TimeTablePage::loadSavedPicture()
-{
-    return slot->loadSaved(files);
 }
 
 void TimeTablePage::choosePicture()

@@ -4,9 +4,6 @@
 
 #include <QWidget>
 
-#include <optional>
-
-class DataFiles;
 class PictureBox;
 class PictureSlot;
 class QLabel;
@@ -22,22 +19,17 @@ class TimeTablePage : public QWidget
     Q_OBJECT
 
 public:
-    TimeTablePage(platform::Services& services, DataFiles& files, QWidget* parent = nullptr);
+    explicit TimeTablePage(platform::Services& services, QWidget* parent = nullptr);
 
-    // Whether the user took a new picture in during this run.
-    bool pictureReplaced() const;
-    // Writes "table.bmp" when the picture is new in this run; whether the
-    // record marks the picture (see PictureSlot).
-    bool savePicture();
-    // Shows the picture saved at the last close; what went wrong otherwise.
-    std::optional<QString> loadSavedPicture();
+    // The page's picture, which the student record loads and saves with
+    // the photo: the record file marks both.
+    PictureSlot& pictureSlot() { return *slot; }
 
 private:
     void choosePicture();
     void pasteFromClipboard();
 
     platform::Services& services;
-    DataFiles& files;
     PictureBox* picture;
     QLabel* placeholder;
     QPushButton* browseButton;
