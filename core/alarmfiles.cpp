@@ -13,6 +13,16 @@ QString AlarmTimesText(const QTime& alarm1, const QTime& alarm2)
     return TimeText(alarm1) + QLatin1Char('\n') + TimeText(alarm2);
 }
 
+const QTime AlarmPickerStart(12, 9, 22);
+
+std::array<QTime, 2> AlarmTimesFromLines(const QStringList& lines, std::array<QTime, 2> shown)
+{
+    for (size_t i = 0; i < shown.size() && qsizetype(i) < lines.size(); ++i)
+        if (const std::optional<QTime> time = ParseAlarmTime(lines[qsizetype(i)]))
+            shown[i] = *time;
+    return shown;
+}
+
 std::optional<QTime> ParseAlarmTime(const QString& line)
 {
     if (std::optional<QTime> time = ParseTimeText(line))

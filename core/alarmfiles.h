@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTime>
 
+#include <array>
 #include <optional>
 
 namespace core
@@ -19,6 +20,14 @@ QString AlarmTimesText(const QTime& alarm1, const QTime& alarm2);
 // A saved alarm time. Times written under another regional format (24-hour
 // or English 12-hour) are read too, so a change of settings keeps the alarms.
 std::optional<QTime> ParseAlarmTime(const QString& line);
+
+// Both alarm pickers start at this time of day, which a fresh data folder
+// keeps until the user sets another (pinned by the alarm page's tests).
+extern const QTime AlarmPickerStart;
+
+// The two alarm times after reading "alarm.dat" into pickers showing shown:
+// a missing line, or one that is not a time, leaves its picker as it was.
+std::array<QTime, 2> AlarmTimesFromLines(const QStringList& lines, std::array<QTime, 2> shown);
 
 // The chosen sound's path from the lines of "alarmfile.dat": the last line
 // wins; an empty file leaves the path empty.

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <array>
 #include <optional>
 
 namespace core
@@ -30,6 +31,14 @@ extern const QString AlarmTimes;    // "alarm.dat"
 extern const QString AlarmSound;    // "alarmfile.dat"
 extern const QString DefaultSound;  // "alarm.wav", only ever read
 } // namespace DataFile
+
+// The data files with a load and save step each, in the order a run reads
+// them at start and writes them at close. The pictures go with the student
+// record, whose file marks them.
+enum class DataStep { StudentRecord, Notes, Homework, AlarmTimes, AlarmSound };
+inline constexpr std::array<DataStep, 5> DataSteps = {DataStep::StudentRecord, DataStep::Notes,
+                                                      DataStep::Homework, DataStep::AlarmTimes,
+                                                      DataStep::AlarmSound};
 
 class DataFolder
 {

@@ -4,6 +4,7 @@
 // then writes back loads as the same at the next start.
 
 #include "alarmfiles.h"
+#include "datafolder.h"
 #include "homeworkfile.h"
 #include "picturefile.h"
 #include "require.h"
@@ -14,7 +15,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 
 namespace
 {
@@ -64,11 +64,8 @@ void Picture(const QByteArray& bytes)
 
 void AlarmTimes(const QByteArray& bytes)
 {
-    const QStringList lines = core::TextLinesFromDiskBytes(bytes);
-    QTime alarms[2] = {QTime(12, 9, 22), QTime(12, 9, 22)};
-    for (int i = 0; i < 2 && i < lines.size(); ++i)
-        if (const std::optional<QTime> time = core::ParseAlarmTime(lines[i]))
-            alarms[i] = *time;
+    const std::array<QTime, 2> alarms = core::AlarmTimesFromLines(
+        core::TextLinesFromDiskBytes(bytes), {core::AlarmPickerStart, core::AlarmPickerStart});
     const QStringList saved = ReadBack(core::AlarmTimesText(alarms[0], alarms[1]));
     REQUIRE(saved.size() == 2);
     for (int i = 0; i < 2; ++i)
@@ -83,10 +80,26 @@ void SoundPath(const QByteArray& bytes)
     REQUIRE(core::SoundPathFromLines(ReadBack(path)) == path);
 }
 
-const std::function<void(const QByteArray&)> Steps[] = {
-    StudentRecord, Notes, Homework, Picture, Picture, AlarmTimes, SoundPath,
-};
-constexpr size_t StepCount = sizeof(Steps) / sizeof(Steps[0]);
+// The program's own steps, in its order, then the pictures the student
+// record marks.
+void Step(size_t index, const QByteArray& bytes)
+{
+    if (index >= core::DataSteps.size())
+        return Picture(bytes);
+    switch (core::DataSteps[index]) {
+    case core::DataStep::StudentRecord:
+        return StudentRecord(bytes);
+    case core::DataStep::Notes:
+        return Notes(bytes);
+    case core::DataStep::Homework:
+        return Homework(bytes);
+    case core::DataStep::AlarmTimes:
+        return AlarmTimes(bytes);
+    case core::DataStep::AlarmSound:
+        return SoundPath(bytes);
+    }
+}
+constexpr size_t StepCount = core::DataSteps.size() + 1;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -101,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
-    Steps[data[0] % StepCount](
-        QByteArray(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1)));
+    Step(data[0] % StepCount,
+         QByteArray(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1)));
     return 0;
 }

@@ -22,16 +22,6 @@ const QString Disarmed = QStringLiteral("Activate");
 const QString PreviewIdle = QStringLiteral(">");
 const QString PreviewPlaying = QStringLiteral("#");
 const QString SoundFilter = QStringLiteral("WAV Files|*.wav");
-const QTime PickerStart(12, 9, 22);
-
-void SetTimeFromLine(QTimeEdit* picker, const QStringList& lines, int index)
-{
-    if (index >= lines.size())
-        return;
-    // A line that is not a time leaves the picker as it was.
-    if (const std::optional<QTime> time = core::ParseAlarmTime(lines[index]))
-        picker->setTime(*time);
-}
 } // namespace
 
 AlarmPage::AlarmPage(platform::Services& services, DataFiles& files, QWidget* parent)
@@ -64,7 +54,7 @@ AlarmPage::Alarm AlarmPage::buildAlarm(int number, int y)
     alarm.time = Place<TimePicker>(this, qPrintable("alarm" + n + "Time"), {133, y + 1, 98, 24});
     // What the user sees is exactly what is saved and compared.
     alarm.time->setDisplayFormat(core::LongTimeFormat());
-    alarm.time->setTime(PickerStart);
+    alarm.time->setTime(core::AlarmPickerStart);
     NameAfterLabel(alarm.time, alarm.label);
     connect(alarm.time, &QTimeEdit::timeChanged, this, [this, index] { timeChanged(index); });
     alarm.armButton =
@@ -185,8 +175,8 @@ void AlarmPage::toggleArmed(int index)
 void AlarmPage::timeChanged(int index)
 {
     timesChanged = true;
-    ring(schedule.setAlarm(index, alarm(index).time->time(), schedule.armed(index),
-                           services.now()));
+    ring(
+        schedule.setAlarm(index, alarm(index).time->time(), schedule.armed(index), services.now()));
     reschedule();
 }
 
@@ -232,8 +222,10 @@ void AlarmPage::loadTimes()
     const std::optional<QStringList> lines = files.loadLines(core::DataFile::AlarmTimes);
     if (!lines)
         return;
-    SetTimeFromLine(alarm1.time, *lines, 0);
-    SetTimeFromLine(alarm2.time, *lines, 1);
+    const std::array<QTime, 2> times =
+        core::AlarmTimesFromLines(*lines, {alarm1.time->time(), alarm2.time->time()});
+    alarm1.time->setTime(times[0]);
+    alarm2.time->setTime(times[1]);
 }
 
 void AlarmPage::saveSound()

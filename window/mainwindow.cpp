@@ -159,6 +159,24 @@ void MainWindow::buildTray()
     connect(&services, &platform::Services::soundUnheard, this, &MainWindow::comeForward);
 }
 
+// The page that loads and saves each data file.
+MainWindow::PageSteps MainWindow::pageSteps(core::DataStep step)
+{
+    switch (step) {
+    case core::DataStep::StudentRecord:
+        return {[this] { studentPage->load(); }, [this] { studentPage->save(); }};
+    case core::DataStep::Notes:
+        return {[this] { notesPage->load(); }, [this] { notesPage->save(); }};
+    case core::DataStep::Homework:
+        return {[this] { homeworkPage->load(); }, [this] { homeworkPage->save(); }};
+    case core::DataStep::AlarmTimes:
+        return {[this] { alarmPage->loadTimes(); }, [this] { alarmPage->saveTimes(); }};
+    case core::DataStep::AlarmSound:
+        return {[this] { alarmPage->loadSound(); }, [this] { alarmPage->saveSound(); }};
+    }
+    return {[] {}, [] {}};
+}
+
 // A step that fails must not cost the steps after it.
 void MainWindow::runStep(const std::function<void()>& step)
 {
@@ -176,11 +194,8 @@ void MainWindow::loadAll()
     // directory, another folder's files.
     if (files.folder().directory().isEmpty())
         return;
-    runStep([this] { studentPage->load(); });
-    runStep([this] { notesPage->load(); });
-    runStep([this] { homeworkPage->load(); });
-    runStep([this] { alarmPage->loadTimes(); });
-    runStep([this] { alarmPage->loadSound(); });
+    for (const core::DataStep step : core::DataSteps)
+        runStep(pageSteps(step).load);
 }
 
 void MainWindow::saveAll()
@@ -189,11 +204,8 @@ void MainWindow::saveAll()
     // directory, another folder's files.
     if (files.folder().directory().isEmpty())
         return;
-    runStep([this] { studentPage->save(); });
-    runStep([this] { notesPage->save(); });
-    runStep([this] { homeworkPage->save(); });
-    runStep([this] { alarmPage->saveTimes(); });
-    runStep([this] { alarmPage->saveSound(); });
+    for (const core::DataStep step : core::DataSteps)
+        runStep(pageSteps(step).save);
 }
 
 void MainWindow::saveAtEnd()

@@ -62,6 +62,11 @@ private:
     void buildPages();
     void buildPageKeys();
     void buildTray();
+    struct PageSteps {
+        std::function<void()> load;
+        std::function<void()> save;
+    };
+    PageSteps pageSteps(core::DataStep step);
     void loadAll();
     void runStep(const std::function<void()>& step);
     void showPage(int index);

@@ -29,8 +29,5 @@ void NotesPage::load()
     const std::optional<QString> text = files.loadText(core::DataFile::Notes);
     if (!text || text->isEmpty())
         return;
-    // The file's lines are appended to what the notepad holds (nothing at
-    // start).
-    const QString held = notes->text();
-    notes->setTextDeferred(held.isEmpty() ? *text : held + QLatin1Char('\n') + *text);
+    notes->setTextDeferred(*text);
 }
