@@ -18,11 +18,6 @@ QList<qint64> SecondsToCompare(qint64 previousSecond, qint64 nowSecond)
     return seconds;
 }
 
-int MsecsToNextTick(int msecIntoSecond)
-{
-    return 1000 - msecIntoSecond + TickMarginMsecs;
-}
-
 QList<Ring> DecideTick(const QStringList& clockTexts, const AlarmSlot& alarm1,
                        const AlarmSlot& alarm2, SnoozeState& snooze)
 {
@@ -74,7 +69,9 @@ void Ringing::disarmed(Owner alarm)
     soundingFor = Owner::None;
 }
 
-QList<QTime> TimesOfDayShownAs(const QString& text)
+// The times of day whose TimeText reads as text: one, as a rule, but more
+// where the user's format leaves out the seconds or the AM/PM marker.
+static QList<QTime> TimesOfDayShownAs(const QString& text)
 {
     const std::optional<QTime> parsed = ParseTimeText(text);
     if (parsed && TimeText(*parsed) == text) {
@@ -167,8 +164,8 @@ QList<Ring> AlarmSchedule::snooze(const QDateTime& now)
 
 void AlarmSchedule::look(const QDateTime& now)
 {
-    // A change from now on applies to the seconds not yet compared, as the
-    // clock is looked at every second while the program runs.
+    // A change from now on applies to the seconds not yet compared: those
+    // already passed were decided with what was set then.
     comparedUpTo = std::max(comparedUpTo, LookedAt(now));
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 // When the alarm clock rings, apart from any widget.
 //
-// An alarm rings on the second whose time of day reads as its TimeText, as
-// the clock is compared second by second. The program used to look at the
-// clock on every second; it now computes the next moment anything can be
-// due and sleeps until then, and the decision made on waking is the same
-// per-tick decision (DecideTick) over the same seconds.
+// An alarm rings on the second whose time of day reads as its TimeText. The
+// program sleeps until the next moment anything can be due; on waking it
+// decides, second by second (DecideTick), over every second since it last
+// looked, so a late wake-up rings as a look on each second would have.
 
 #include <QDateTime>
 #include <QList>
@@ -36,10 +35,6 @@ constexpr int TickMarginMsecs = 2;
 // answer for nowSecond alone; a second tick within the same second for none.
 QList<qint64> SecondsToCompare(qint64 previousSecond, qint64 nowSecond);
 
-// Milliseconds from a moment msecIntoSecond into its second until just after
-// the next second begins.
-int MsecsToNextTick(int msecIntoSecond);
-
 struct AlarmSlot {
     QString time; // the alarm's TimeText
     bool armed = false;
@@ -66,7 +61,7 @@ QList<Ring> DecideTick(const QStringList& clockTexts, const AlarmSlot& alarm1,
                        const AlarmSlot& alarm2, SnoozeState& snooze);
 
 // What the alarm clock's sound is ringing for, and the snooze it can turn
-// into: the state both ways of deciding share.
+// into.
 class Ringing
 {
 public:
@@ -86,10 +81,6 @@ private:
     SnoozeState snoozeState;
     Owner soundingFor = Owner::None;
 };
-
-// The times of day whose TimeText reads as text: one, as a rule, but more
-// where the user's format leaves out the seconds or the AM/PM marker.
-QList<QTime> TimesOfDayShownAs(const QString& text);
 
 // The first second after afterSecond whose local time of day is one of
 // times, or nothing within the next days (a time skipped by every coming

@@ -18,7 +18,8 @@ HomeworkRow MakeHomeworkRow(const QString& name, const QString& value)
 
 // Split at the last "=": the values the page writes never hold one, so a
 // homework name that does comes back whole after a restart.
-HomeworkRow ParseHomeworkLine(const QString& line)
+// A row read back from a line of "hw.dat".
+static HomeworkRow ParseHomeworkLine(const QString& line)
 {
     const qsizetype separator = line.lastIndexOf(QLatin1Char('='));
     if (separator < 0)

@@ -26,9 +26,6 @@ QString HomeworkDue(const QDate& date, const QTime& time);
 // A row built by the page; its text is name "=" value.
 HomeworkRow MakeHomeworkRow(const QString& name, const QString& value);
 
-// A row read back from a line of "hw.dat".
-HomeworkRow ParseHomeworkLine(const QString& line);
-
 // One row per non-empty line, in file order.
 QList<HomeworkRow> HomeworkRowsFromLines(const QStringList& lines);
 

@@ -67,7 +67,9 @@ Expected<QByteArray> ReadWholeFile(const QString& path)
 }
 } // namespace
 
-QByteArray PictureKindForFileName(const QString& fileName)
+// Qt's format name ("bmp", "jpeg", "png", ...) for a file name's extension,
+// or an empty array when the extension names no picture kind.
+static QByteArray PictureKindForFileName(const QString& fileName)
 {
     const QString extension = QFileInfo(fileName).suffix().toLower();
     const QList<QByteArray> supported = QImageReader::supportedImageFormats();

@@ -19,10 +19,6 @@ struct Picture {
     QByteArray bytes;
 };
 
-// Qt's format name ("bmp", "jpeg", "png", ...) for a file name's extension,
-// or an empty array when the extension names no picture kind.
-QByteArray PictureKindForFileName(const QString& fileName);
-
 // Decodes bytes as the given kind, or, with an empty kind, as whatever their
 // content shows them to be. Fails, naming fileName, when the bytes hold no
 // picture of that kind or one too large to hold in memory.

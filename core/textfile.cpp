@@ -42,6 +42,10 @@ std::optional<QString> SystemText(QStringDecoder& decoder, const QByteArray& byt
 }
 } // namespace
 
+// Every byte as Windows-1252: the five bytes that code page leaves undefined
+// become the control characters of the same number.
+static QString FromWindows1252(const QByteArray& bytes);
+
 QByteArray ToDiskBytes(const QByteArray& text)
 {
     QByteArray out;
@@ -99,7 +103,7 @@ QString FromDiskText(const QByteArray& bytes)
     return *text;
 }
 
-QString FromWindows1252(const QByteArray& bytes)
+static QString FromWindows1252(const QByteArray& bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* out = text.data();

@@ -30,9 +30,6 @@ QByteArray JoinedFromDiskBytes(QByteArray bytes);
 // Windows), and back. Bytes that are not valid in it are Windows-1252.
 QString FromDiskText(const QByteArray& bytes);
 QByteArray ToDiskText(const QString& text);
-// Every byte as Windows-1252: the five bytes that code page leaves undefined
-// become the control characters of the same number.
-QString FromWindows1252(const QByteArray& bytes);
 // The lines of the bytes, all decoded the same way: a file is in the system's
 // encoding or it is not.
 QStringList TextLinesFromDiskBytes(const QByteArray& bytes);

@@ -1,5 +1,5 @@
 // The alarm clock's tick as plain decisions: which seconds a tick answers
-// for, when the next one is due, and what rings.
+// for and what rings.
 
 #include "alarmschedule.h"
 
@@ -16,8 +16,6 @@ class TestAlarmTick : public QObject
 private slots:
     void secondsToCompare_data();
     void secondsToCompare();
-    void nextTickLandsJustAfterTheBoundary_data();
-    void nextTickLandsJustAfterTheBoundary();
     void decide_data();
     void decide();
     void snoozeRingsOn599thTick();
@@ -47,24 +45,6 @@ void TestAlarmTick::secondsToCompare()
     QFETCH(qint64, now);
     QFETCH(QList<qint64>, expected);
     QCOMPARE(SecondsToCompare(previous, now), expected);
-}
-
-void TestAlarmTick::nextTickLandsJustAfterTheBoundary_data()
-{
-    QTest::addColumn<int>("msec");
-    QTest::newRow("on the boundary") << 0;
-    QTest::newRow("usual tick") << 5;
-    QTest::newRow("mid-second") << 500;
-    QTest::newRow("just before the boundary") << 999;
-}
-
-// The next tick must fall in the next second, within a few milliseconds of
-// its start, wherever in the current second the timer is armed.
-void TestAlarmTick::nextTickLandsJustAfterTheBoundary()
-{
-    QFETCH(int, msec);
-    const int landsAt = msec + MsecsToNextTick(msec);
-    QVERIFY2(landsAt > 1000 && landsAt <= 1010, qPrintable(QString::number(landsAt)));
 }
 
 void TestAlarmTick::decide_data()

@@ -14,8 +14,6 @@ public:
     explicit PictureBox(QWidget* parent = nullptr);
 
     void setPicture(const core::Picture& picture);
-    // A picture with no file behind it, such as the clipboard's.
-    void setImage(const QImage& image) { setPicture({image, QByteArray()}); }
 
     bool hasPicture() const { return !picture.image.isNull(); }
     const QImage& image() const { return picture.image; }
