@@ -39,25 +39,21 @@ Judgement JudgeLine(std::string_view line, std::int64_t now)
     if (line.size() > MaxDigits)
         return Refused("more than 20 digits");
 
-    // Twenty digits may not fit in 64 bits; any value past INT64_MAX is
-    // further ahead than any clock's reading plus 400 days can reach.
+    // Twenty digits may not fit in 64 bits; the value stops at INT64_MAX,
+    // further ahead than any real clock's reading plus 400 days.
     std::int64_t value = 0;
-    bool huge = false;
     for (const char c : line) {
         const int digit = c - '0';
-        if (value > (INT64_MAX - digit) / 10)
-            huge = true;
-        else
-            value = value * 10 + digit;
+        value = value > (INT64_MAX - digit) / 10 ? INT64_MAX : value * 10 + digit;
     }
-    if (!huge && value == 0) {
+    if (value == 0) {
         Judgement judgement;
         judgement.kind = Judgement::Disarm;
         return judgement;
     }
     const std::int64_t latest =
         now > INT64_MAX - MaxSecondsAhead ? INT64_MAX : now + MaxSecondsAhead;
-    if (huge || value > latest)
+    if (value > latest)
         return Refused("more than 400 days ahead");
     if (value < now)
         return Refused("in the past");
