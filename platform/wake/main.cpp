@@ -1,7 +1,7 @@
-// tavelin-wake: wakes the computer from suspend for the next alarm. It holds
-// the one privilege that takes (cap_wake_alarm, given to this file when it
-// is installed) and is kept small enough to read whole: libc only, no file
-// opened, no program run, no environment read. The program speaks to it
+// tavelin-wake: wakes the computer from suspend for the next alarm. It
+// needs the one privilege that takes, as a capability of this file
+// (cap_wake_alarm=ep), and is kept small enough to read whole: libc only, no
+// file opened, no program run, no environment read. The program speaks to it
 // through its standard input and output, one line each way:
 //   at start    "ready", or "unavailable: REASON" and exit status 1 with no
 //               input read;
