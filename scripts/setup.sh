@@ -18,6 +18,8 @@ packages=(
   dpkg-dev file
   # The time zones the alarm schedule's tests step through.
   tzdata
+  # setcap, to give a copy of the wake helper its capability in its test.
+  libcap2-bin
 )
 
 [ $# -eq 0 ] || packages=("$@")

@@ -2,6 +2,8 @@
 #  - a layer includes only its own headers and those of the layers it may use;
 #  - outside platform/, only the seam (services.h, systemservices.h) is used;
 #  - core/ includes no QtWidgets header;
+#  - the wake helper (platform/wake/) includes its own headers and the
+#    system's only, never Qt's nor another layer's: it links libc alone;
 #  - no code, script or document keeps a form designer's default control
 #    names.
 # Run as: cmake -DSOURCE_DIR=<repo> -DWIDGETS_DIR=<QtWidgets headers> -P layers.cmake
@@ -45,6 +47,19 @@ foreach(layer core platform widgets window app)
         endif()
       endif()
     endforeach()
+  endforeach()
+endforeach()
+
+file(GLOB wake_headers RELATIVE ${SOURCE_DIR}/platform/wake ${SOURCE_DIR}/platform/wake/*.h)
+file(GLOB wake_sources ${SOURCE_DIR}/platform/wake/*.cpp ${SOURCE_DIR}/platform/wake/*.h)
+foreach(source ${wake_sources})
+  file(STRINGS ${source} includes REGEX "^#include")
+  foreach(line ${includes})
+    if(line MATCHES "^#include \"([^\"]+)\"" AND NOT CMAKE_MATCH_1 IN_LIST wake_headers)
+      list(APPEND failures "${source}: the wake helper includes \"${CMAKE_MATCH_1}\", no header of its own")
+    elseif(line MATCHES "^#include <(Q[A-Za-z/]*)>")
+      list(APPEND failures "${source}: the wake helper includes the Qt header <${CMAKE_MATCH_1}>")
+    endif()
   endforeach()
 endforeach()
 

@@ -3,6 +3,8 @@
 installed_files() {
   local id=$TAVELIN_APP_ID size
   echo bin/tavelin
+  # The wake helper is built on Linux only.
+  [ "$(uname -s)" != Linux ] || echo libexec/tavelin/tavelin-wake
   echo share/tavelin/alarm.wav
   echo "share/tavelin/$id-autostart.desktop"
   echo "share/applications/$id.desktop"

@@ -21,6 +21,8 @@ while read -r file; do
   grep -qxF -- "-- Installing: $prefix/$file" "$WORK/install.log" || { echo "not listed: $file"; exit 1; }
 done < <(installed_files)
 [ -x "$prefix/bin/tavelin" ] || { echo "bin/tavelin is not executable"; exit 1; }
+[ "$(uname -s)" != Linux ] || [ -x "$prefix/libexec/tavelin/tavelin-wake" ] || {
+  echo "libexec/tavelin/tavelin-wake is not executable"; exit 1; }
 
 for entry in "$prefix/share/applications/$id.desktop" "$prefix/share/tavelin/$id-autostart.desktop"; do
   desktop-file-validate "$entry" || { echo "desktop-file-validate: $entry"; exit 1; }
