@@ -16,6 +16,8 @@ packages=(
   qt6-svg-dev desktop-file-utils appstream
   # The .deb's library dependencies: CPack runs file and dpkg-shlibdeps.
   dpkg-dev file
+  # Debian's checks of the package: lintian, and hardening-check from devscripts.
+  lintian devscripts
   # The time zones the alarm schedule's tests step through.
   tzdata
   # setcap, to give a copy of the wake helper its capability in its test.

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # cpack builds a Debian package holding the same files as an install under
 # /usr, with its library dependencies found by dpkg-shlibdeps, and its menu
-# entry starting /usr/bin/tavelin.
+# entry starting /usr/bin/tavelin. Debian's own checks find nothing wrong:
+# lintian shows no error and no warning, and in a hardened build
+# hardening-check passes the packaged program.
 set -euo pipefail
 source "$(dirname "$0")/installtree.sh"
-for tool in cpack dpkg-deb dpkg-shlibdeps desktop-file-validate; do
+for tool in cpack dpkg-deb dpkg-shlibdeps dpkg-parsechangelog desktop-file-validate lintian \
+  hardening-check; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool not installed"; exit 77; }
 done
 WORK=$(mktemp -d)
@@ -16,9 +19,16 @@ id=$TAVELIN_APP_ID
 deb=$(ls "$WORK"/out/tavelin_*.deb)
 dpkg-deb -c "$deb" >"$WORK/listing"
 awk '{print $NF}' "$WORK/listing" | sed 's|^\./||' >"$WORK/contents"
+# What an install lays out, as Debian wants it: the manual page compressed,
+# and the copyright and changelog in place of the LICENSE.
+packaged_files() {
+  installed_files | sed -e 's|^share/man/.*|&.gz|' -e '\|^share/doc/tavelin/LICENSE$|d'
+  echo share/doc/tavelin/copyright
+  echo share/doc/tavelin/changelog.Debian.gz
+}
 while read -r file; do
   grep -qxF "usr/$file" "$WORK/contents" || { echo "not in the package: usr/$file"; cat "$WORK/contents"; exit 1; }
-done < <(installed_files)
+done < <(packaged_files)
 
 # Read whole before matching: grep -q stops reading at the first match.
 field() { dpkg-deb -f "$deb" "$1"; }
@@ -35,4 +45,28 @@ dpkg-deb -x "$deb" "$WORK/root"
 grep -qxF "Exec=/usr/bin/tavelin" "$WORK/root/usr/share/applications/$id.desktop" || {
   grep Exec "$WORK/root/usr/share/applications/$id.desktop"; exit 1; }
 desktop-file-validate "$WORK/root/usr/share/applications/$id.desktop"
+
+# The changelog's newest entry is the package's version.
+zcat "$WORK/root/usr/share/doc/tavelin/changelog.Debian.gz" >"$WORK/changelog"
+[ "$(dpkg-parsechangelog -l "$WORK/changelog" -S Version)" = "$(field Version)" ] || {
+  echo "Version $(field Version), but the changelog says:"; cat "$WORK/changelog"; exit 1; }
+
+# lintian names what it finds on stdout; as root it also says it would
+# rather not be, on stderr.
+lintian --fail-on error,warning "$deb" >"$WORK/lintian" 2>"$WORK/lintian.err" || {
+  cat "$WORK/lintian" "$WORK/lintian.err"; exit 1; }
+if grep '^[EW]:' "$WORK/lintian"; then exit 1; fi
+
+# Tavelin's calls all go to buffers of a size known only at run time, or are
+# proven safe when compiled, so no fortified call shows in it: the probe,
+# built with the same flags, shows it. Control-flow protection needs start
+# files Debian 12 builds without, so no program there has it.
+if [ "${TAVELIN_HARDENED:-0}" = 1 ]; then
+  hardening-check --nocfprotection --nofortify "$WORK/root/usr/bin/tavelin" >"$WORK/hardening" || {
+    cat "$WORK/hardening"; exit 1; }
+  hardening-check --nocfprotection "$TAVELIN_FORTIFY_PROBE" >"$WORK/hardening" || {
+    cat "$WORK/hardening"; exit 1; }
+else
+  echo "hardening: not checked, this build is not hardened (a debug, sanitizer or fuzz build)"
+fi
 echo "package $(basename "$deb"): ok"
