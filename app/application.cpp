@@ -131,9 +131,9 @@ int Application::run(platform::Services& services, bool startInTray)
         // while the window is hidden in the tray must not end it.
         setQuitOnLastWindowClosed(false);
         connect(&window, &MainWindow::closed, this, &QCoreApplication::quit);
-        connect(&services, &platform::Services::anotherStart, &window, &MainWindow::bringForward);
+        connect(&services, &platform::Services::anotherStart, &window, &MainWindow::bringToFront);
         if (startInTray)
-            window.startInTray();
+            window.startHiddenInTray();
         else
             window.show();
         exec();

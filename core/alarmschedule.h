@@ -18,7 +18,8 @@
 namespace core
 {
 
-// A snooze counts ticks from 1 and rings on reaching this count: 599 ticks.
+// A snooze counts ticks from 1 and rings on reaching this count: 599 seconds,
+// not ten minutes, as the program always has (test_alarmpage pins it).
 constexpr int SnoozeRingsAt = 600;
 
 // A late tick looks back at most this far, so waking from sleep does not

@@ -12,7 +12,8 @@ namespace core
 {
 
 // Shown in a box captioned FailureCaption when a data file cannot be read or
-// written. The wording is the program's own and is kept exactly as it is.
+// written. The wording, spelling included, is the program's own and is kept
+// exactly as it is (test_damaged pins it).
 extern const QString FailureCaption;
 extern const QString LoadFailureMessage;
 extern const QString SaveFailureMessage;

@@ -35,7 +35,9 @@ QByteArray ToDiskText(const QString& text);
 QStringList TextLinesFromDiskBytes(const QByteArray& bytes);
 
 // Lines that an editor separates with CR LF: each line feed of the text
-// becomes CR LF, which the conventions then put on disk as CR CR LF.
+// becomes CR LF, which the conventions then put on disk as CR CR LF. Files
+// the program wrote have always held that, and it reads them back
+// (test_textfiles and test_notepad pin the bytes).
 QString EditorLineEnds(const QString& text);
 
 // A data file's lines, or its text with the lines joined by line feeds; why

@@ -477,7 +477,7 @@ void TestTrayAbout::startInTray()
     fake.seedEmptyDataFiles();
     fake.trayAvailable = trayAvailable;
     MainWindow form(fake, fake.dataFolder());
-    form.startInTray();
+    form.startHiddenInTray();
 
     QCOMPARE(Tray(form)->isVisible(), trayAvailable);
     QCOMPARE(form.isVisible(), !trayAvailable);

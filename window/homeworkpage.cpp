@@ -21,6 +21,11 @@
 
 namespace
 {
+// Where the due pickers start, whatever today is: the program's own values
+// since its first version (test_homework pins them).
+const QDate DuePickerStartDate(2006, 11, 1);
+const QTime DuePickerStartTime(11, 51, 43);
+
 // The row's text as it goes to "hw.dat" rides on its name cell.
 constexpr int RowTextRole = Qt::UserRole;
 
@@ -120,11 +125,11 @@ void HomeworkPage::buildAddForm()
     dueDate = Place<DatePicker>(addGroup, "dueDate", {138, 20, 98, 25});
     dueDate->setDisplayFormat(core::ShortDateFormat());
     dueDate->setCalendarPopup(true);
-    dueDate->setDate(QDate(2006, 11, 1));
+    dueDate->setDate(DuePickerStartDate);
     NameAfterLabel(dueDate, dueLabel, QStringLiteral(" (date)"));
     dueTime = Place<TimePicker>(addGroup, "dueTime", {242, 20, 103, 25});
     dueTime->setDisplayFormat(core::LongTimeFormat());
-    dueTime->setTime(QTime(11, 51, 43));
+    dueTime->setTime(DuePickerStartTime);
     NameAfterLabel(dueTime, dueLabel, QStringLiteral(" (time)"));
 
     nameLabel =

@@ -44,7 +44,8 @@ constexpr std::array<Page, 6> Pages = {{
 constexpr int AlarmPageIndex = 4;
 
 // The caption shows the window's state as a number after "Minimize to tray":
-// 0 normal, 1 minimised, 2 maximised (full screen counts as maximised).
+// 0 normal, 1 minimised, 2 maximised (full screen counts as maximised). The
+// program has always done so (test_tray_about pins it).
 int WindowStateNumber(Qt::WindowStates state)
 {
     if (state & Qt::WindowMinimized)
@@ -147,7 +148,7 @@ void MainWindow::buildTray()
     minimizeToTrayButton = PlaceButton(this, "minimizeToTrayButton", {3, 242, 102, 21},
                                        QStringLiteral("Minimize to tray"));
     minimizeToTrayButton->raise();
-    connect(minimizeToTrayButton, &QPushButton::clicked, this, &MainWindow::hideToTray);
+    connect(minimizeToTrayButton, &QPushButton::clicked, this, &MainWindow::minimizeToTray);
 
     trayIcon = new QSystemTrayIcon(this);
     trayIcon->setObjectName(QStringLiteral("trayIcon"));
@@ -156,7 +157,7 @@ void MainWindow::buildTray()
     connect(trayIcon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) { trayActivated(reason); });
     // Where no sound can be heard, the window itself has to wake the user.
-    connect(&services, &platform::Services::soundUnheard, this, &MainWindow::comeForward);
+    connect(&services, &platform::Services::soundUnheard, this, &MainWindow::showForAlarm);
 }
 
 // The page that loads and saves each data file.
@@ -246,16 +247,16 @@ void MainWindow::showPage(int index)
     setWindowTitle(QString::fromLatin1(Pages[size_t(index)].caption));
 }
 
-void MainWindow::startInTray()
+void MainWindow::startHiddenInTray()
 {
-    intoTray();
+    hideInTray();
 }
 
-void MainWindow::bringForward()
+void MainWindow::bringToFront()
 {
     // Out of the tray the usual way, so the tray icon goes too.
     if (isHidden() && trayIcon->isVisible())
-        restoreFromTray();
+        showFromTray();
     show();
     if (isMinimized())
         showNormal();
@@ -263,13 +264,13 @@ void MainWindow::bringForward()
     activateWindow();
 }
 
-void MainWindow::hideToTray()
+void MainWindow::minimizeToTray()
 {
     setWindowTitle(QString::number(WindowStateNumber(windowState())));
-    intoTray();
+    hideInTray();
 }
 
-void MainWindow::intoTray()
+void MainWindow::hideInTray()
 {
     if (!services.systemTrayAvailable()) {
         // Without a notification area a hidden window could never come
@@ -288,10 +289,10 @@ void MainWindow::trayActivated(int reason)
     // ever reports the host's activation, so that one restores.
     if (reason == QSystemTrayIcon::DoubleClick ||
         (reason == QSystemTrayIcon::Trigger && !services.trayReportsDoubleClick()))
-        restoreFromTray();
+        showFromTray();
 }
 
-void MainWindow::restoreFromTray()
+void MainWindow::showFromTray()
 {
     // Whoever brings the window back while an alarm rings wants to stop it.
     if (alarmPage->ringing())
@@ -303,11 +304,11 @@ void MainWindow::restoreFromTray()
     trayIcon->hide();
 }
 
-void MainWindow::comeForward()
+void MainWindow::showForAlarm()
 {
     if (alarmPage->ringing())
         tabs->setCurrentIndex(AlarmPageIndex);
-    bringForward();
+    bringToFront();
     QApplication::alert(this);
 }
 

@@ -38,10 +38,10 @@ public:
 
     // Starts hidden in the notification area, as at login; where there is
     // none, minimised to the taskbar, so the window can always come back.
-    void startInTray();
+    void startHiddenInTray();
     // Out of the tray or the taskbar and to the front, as when the user
     // starts the program again while it runs.
-    void bringForward();
+    void bringToFront();
 
     // Writes every data file from the pages, in the fixed order.
     void saveAll();
@@ -71,11 +71,16 @@ private:
     void runStep(const std::function<void()>& step);
     void showPage(int index);
     void stepPage(int step);
-    void hideToTray();
-    void intoTray();
+    // The window's ways into and out of the tray. In: minimizeToTray is the
+    // button's (the caption shows the state number first), hideInTray the
+    // move itself, shared with startHiddenInTray. Out: showFromTray is the
+    // icon's activation, bringToFront another start's, showForAlarm an alarm
+    // nobody can hear.
+    void minimizeToTray();
+    void hideInTray();
     void trayActivated(int reason);
-    void restoreFromTray();
-    void comeForward();
+    void showFromTray();
+    void showForAlarm();
     void alarmRinging(bool ringing);
 
     platform::Services& services;
