@@ -59,15 +59,7 @@ if [ "$woke" -gt 3 ]; then
 fi
 
 # Back from the tray, alarm 1 set five seconds ahead through its picker.
-icon=""
-for candidate in $(xdotool search --class '^tavelin$' 2>/dev/null); do
-  [ "$candidate" = "$id" ] && continue
-  width=$(xwininfo -id "$candidate" | sed -n 's/^ *Width: *//p')
-  if [ -n "$width" ] && [ "$width" -le 64 ] && xwininfo -id "$candidate" | grep -q IsViewable; then
-    icon=$candidate
-  fi
-done
-[ -n "$icon" ] || { echo "no tray icon"; exit 1; }
+icon=$(wait_tray_icon "$id")
 xdotool mousemove --window "$icon" 8 8 click --repeat 2 --delay 80 1
 wait_map_state "$id" IsViewable || true
 show_page "$id" 454 "Tavelin >> Alarm Clock"

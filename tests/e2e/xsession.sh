@@ -4,7 +4,7 @@
 
 set -euo pipefail
 
-for tool in Xvfb openbox wmctrl xdotool; do
+for tool in Xvfb openbox wmctrl xdotool xwininfo; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool not installed"; exit 77; }
 done
 
@@ -36,9 +36,12 @@ start_x() {
   exit 1
 }
 
-# start_tray: a notification area of the classic kind (trayer).
+# start_tray: a notification area of the classic kind (trayer). The icon is
+# then the classic embedded window: a session bus inherited from the desktop
+# the test was started from would hand it to that desktop's tray instead.
 start_tray() {
   command -v trayer >/dev/null || { echo "SKIP: trayer not installed"; exit 77; }
+  unset DBUS_SESSION_BUS_ADDRESS
   trayer --edge bottom --align right --widthtype request --height 32 >/dev/null 2>&1 &
   XPIDS+=($!)
   for _ in $(seq 100); do xdotool search --class '^trayer$' >/dev/null 2>&1 && return 0; sleep 0.05; done
@@ -58,11 +61,27 @@ show_page() {
   exit 1
 }
 
-# wait_map_state ID STATE: until xwininfo reports STATE (IsViewable,
-# IsUnMapped) for the window; fails after 5 s.
+# map_state ID: the window's map state (IsViewable, IsUnviewable,
+# IsUnMapped), or nothing for a window that is gone.
+map_state() {
+  xwininfo -id "$1" 2>/dev/null | sed -n 's/^ *Map State: *//p'
+}
+
+# wait_map_state ID STATE: until the window's map state is STATE; fails
+# after 5 s.
 wait_map_state() {
   for _ in $(seq 100); do
-    xwininfo -id "$1" | grep -q "$2" && return 0
+    [ "$(map_state "$1")" = "$2" ] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# wait_off_screen ID: until the window is not viewable, or gone; fails
+# after 5 s.
+wait_off_screen() {
+  for _ in $(seq 100); do
+    [ "$(map_state "$1")" != IsViewable ] && return 0
     sleep 0.05
   done
   return 1
@@ -72,7 +91,27 @@ wait_map_state() {
 # and waits until the window is gone from the screen.
 hide_to_tray() {
   xdotool mousemove --window "$1" 54 252 click 1
-  wait_map_state "$1" IsUnMapped || { echo "the window did not go to the tray"; exit 1; }
+  wait_map_state "$1" IsUnMapped || { echo "the window did not go to the tray"; return 1; }
+}
+
+# wait_tray_icon WINDOW: prints the id of the program's tray icon, a small
+# viewable window of the program's class other than WINDOW; fails after 10 s.
+wait_tray_icon() {
+  local candidate width
+  for _ in $(seq 200); do
+    for candidate in $(xdotool search --class '^tavelin$' 2>/dev/null || true); do
+      [ "$candidate" = "$1" ] && continue
+      [ "$(map_state "$candidate")" = IsViewable ] || continue
+      width=$(xwininfo -id "$candidate" 2>/dev/null | sed -n 's/^ *Width: *//p')
+      if [ -n "$width" ] && [ "$width" -gt 0 ] && [ "$width" -le 64 ]; then
+        echo "$candidate"
+        return 0
+      fi
+    done
+    sleep 0.05
+  done
+  echo "no tray icon" >&2
+  return 1
 }
 
 # install_program DIR: the executable and what the build puts beside it.
