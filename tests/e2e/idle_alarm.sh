@@ -31,10 +31,10 @@ wait_managed "$id"
 
 # The two "Activate" buttons of the Alarm Clock page, then back to a page
 # with "Minimize to tray", and into the tray.
-show_page "$id" 454 "Tavelin >> Alarm Clock"
-xdotool mousemove --window "$id" 274 51 click 1
-xdotool mousemove --window "$id" 274 88 click 1
-show_page "$id" 63 "Tavelin >> Student Information"
+show_tab "$id" alarm
+click_control "$id" arm1
+click_control "$id" arm2
+show_tab "$id" student
 hide_to_tray "$id"
 sleep 3
 
@@ -60,9 +60,9 @@ fi
 
 # Back from the tray, alarm 1 set five seconds ahead through its picker.
 icon=$(wait_tray_icon "$id")
-xdotool mousemove --window "$icon" 8 8 click --repeat 2 --delay 80 1
+double_click_control "$icon" icon
 wait_map_state "$id" IsViewable || true
-show_page "$id" 454 "Tavelin >> Alarm Clock"
+show_tab "$id" alarm
 # The server's events, each with the moment it arrived.
 { pactl subscribe & echo $! >"$WORK/subscriber"; wait; } |
   while read -r line; do echo "$(date +%s.%N) $line"; done >"$WORK/events" &

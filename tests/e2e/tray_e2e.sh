@@ -43,11 +43,11 @@ title=$(xprop -id "$window" WM_NAME 2>/dev/null || true)
 icon=$(wait_tray_icon "$window") || fail "no tray icon appeared"
 
 # One click alone must not bring the window back.
-xdotool mousemove --window "$icon" 8 8 click 1
+click_control "$icon" icon
 sleep 1
 [ "$(map_state "$window")" != IsViewable ] || fail "a single click on the tray icon showed the window"
 
-xdotool mousemove --window "$icon" 8 8 click --repeat 2 --delay 80 1
+double_click_control "$icon" icon
 wait_map_state "$window" IsViewable || fail "a double-click on the tray icon did not bring the window back"
 wait_off_screen "$icon" || fail "the tray icon stayed after the window came back"
 
