@@ -29,7 +29,7 @@ click_control "$id" name
 xdotool type --delay 20 "Ann"
 show_tab "$id" timetable
 xdotool key space
-sleep 0.5
+settle 0.5 "a Space that pressed a button of the page (Minimize to tray) would have hidden the window"
 visible || { echo "Space after a click on Time Table hid the window"; exit 1; }
 
 # A note typed, then Home Work Reminder, then Delete.
@@ -38,12 +38,13 @@ click_control "$id" notepad
 xdotool type --delay 20 "a note"
 show_tab "$id" homework
 xdotool key Delete
-sleep 0.3
 
-# About, then Space.
+# About, then Space. Its caption comes once the Delete before it has been
+# handled, and homework deleted then would still be gone from hw.dat at the
+# close.
 show_tab "$id" about
 xdotool key space
-sleep 1
+settle 1 "a Space that followed the page's link would have run the URL opener"
 [ ! -e "$WORK/opened" ] || { echo "Space after a click on About opened $(cat "$WORK/opened")"; exit 1; }
 
 close_window "$id"

@@ -44,7 +44,7 @@ icon=$(wait_tray_icon "$window") || fail "no tray icon appeared"
 
 # One click alone must not bring the window back.
 click_control "$icon" icon
-sleep 1
+settle 1 "a single click taken as the icon's activation would have shown the window"
 [ "$(map_state "$window")" != IsViewable ] || fail "a single click on the tray icon showed the window"
 
 double_click_control "$icon" icon

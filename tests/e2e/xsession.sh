@@ -116,6 +116,15 @@ show_tab() {
   exit 1
 }
 
+# settle SECONDS WHY: waits for nothing, before a check that something did
+# not happen. SECONDS is the time within which it would have happened if it
+# were going to; WHY says what it is and why it would show by then. Anything
+# meant to happen is polled for instead, never settled for.
+settle() {
+  echo "waiting ${1}s: $2" >&2
+  sleep "$1"
+}
+
 # map_state ID: the window's map state (IsViewable, IsUnviewable,
 # IsUnMapped), or nothing for a window that is gone.
 map_state() {
@@ -225,7 +234,8 @@ dismiss_box() {
   box=$(xdotool search --onlyvisible --name '^Saving Error$' 2>/dev/null | head -n1 || true)
   [ -n "$box" ] || return 1
   xdotool windowactivate --sync "$box" key Return 2>/dev/null || xdotool key Return
-  sleep 0.2
+  # Gone before the caller looks for the next box, or it counts twice.
+  wait_off_screen "$box" || { echo "the box stayed on screen after Return" >&2; exit 1; }
 }
 
 # close_and_wait ID PID: closes the window as its close button does and
