@@ -15,7 +15,7 @@ out=$PWD/docs/screenshots
 [ "$scale" = 1 ] || out=$out/${scale}x
 mkdir -p "$out"
 
-export XVFB_SCREEN="$((1024 * scale))x$((768 * scale))x24"
+export XVFB_SCREEN="$((1024 * scale))x$((768 * scale))x24" UI_SCALE=$scale
 source tests/e2e/xsession.sh
 start_x
 app="$WORK/app"
@@ -47,7 +47,7 @@ id=$(wait_window '^Tavelin$')
 sleep 0.6
 names=(student timetable notes homework alarm about)
 # The tab strip takes arrow keys once it has focus.
-xdotool mousemove --window "$id" $((20 * scale)) $((12 * scale)) click 1
+click_tab "$id" student
 for i in 0 1 2 3 4 5; do
   [ "$i" -eq 0 ] || xdotool key Right
   sleep 0.4
@@ -56,7 +56,7 @@ done
 xdotool key Left Left Left Left Left
 sleep 0.3
 # "Minimize to tray" sits at the bottom left of the first three pages.
-xdotool mousemove --window "$id" $((50 * scale)) $((252 * scale)) click 1
+click_control "$id" to_tray
 sleep 0.8
 import -window root -crop "$((400 * scale))x$((60 * scale))+$((624 * scale))+$((708 * scale))" "$out/tray.png"
 kill -TERM "$pid"

@@ -8,8 +8,10 @@
 #include "find.h"
 #include "mainwindow.h"
 #include "soundfiles.h"
+#include "waitfornothing.h"
 #include "wavfile.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -20,6 +22,7 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -206,24 +209,36 @@ void TestSound::playReturnsBeforeTheFileIsDecoded()
     QVERIFY(WriteToneFile(path, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16, ThreeMinutes));
 
     RealSound sound;
+    int unheard = 0;
+    connect(&sound, &platform::Services::soundUnheard, [&unheard] { ++unheard; });
+    QElapsedTimer decoding;
+    decoding.start();
     sound.playSoundLooping(path);
     QVERIFY(sound.soundStatus().playing);
     QVERIFY(sound.soundStatus().starting);
     QTRY_VERIFY_WITH_TIMEOUT(!sound.soundStatus().starting, 20000);
+    const int decodingMsecs = int(decoding.elapsed());
     QVERIFY(!sound.soundStatus().builtinTone);
 
     sound.playSoundLooping(path);
     QVERIFY(!sound.soundStatus().starting);
     QVERIFY(!sound.soundStatus().builtinTone);
 
-    // Stopped before the decoding ends, nothing starts afterwards.
+    // Stopped before the decoding ends, nothing starts afterwards: no
+    // sound, and no word that nobody hears it (this machine has no sound
+    // server, so a sound that started would bring that word).
     QVERIFY(WriteToneFile(dir.filePath("other.wav"), 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16,
                           ThreeMinutes));
     sound.playSoundLooping(dir.filePath("other.wav"));
     QVERIFY(sound.soundStatus().starting);
+    const int unheardBefore = unheard;
     sound.stopSound();
-    QTest::qWait(1000);
+    WaitForNothing(std::max(1000, 2 * decodingMsecs),
+                   "other.wav, as long as long.wav, is decoded in about the time that one took, "
+                   "and a decoding that still started its sound would have done so by then");
     QVERIFY(!sound.soundStatus().playing);
+    QVERIFY(!sound.soundStatus().audible);
+    QCOMPARE(unheard, unheardBefore);
 }
 
 // From the window: the preview of such a file rings the tone and the user is

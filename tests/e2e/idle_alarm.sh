@@ -31,12 +31,11 @@ wait_managed "$id"
 
 # The two "Activate" buttons of the Alarm Clock page, then back to a page
 # with "Minimize to tray", and into the tray.
-show_page "$id" 454 "Tavelin >> Alarm Clock"
-xdotool mousemove --window "$id" 274 51 click 1
-xdotool mousemove --window "$id" 274 88 click 1
-show_page "$id" 63 "Tavelin >> Student Information"
+show_tab "$id" alarm
+click_control "$id" arm1
+click_control "$id" arm2
+show_tab "$id" student
 hide_to_tray "$id"
-sleep 3
 
 by_thread() {
   for task in /proc/"$pid"/task/*; do
@@ -45,9 +44,19 @@ by_thread() {
   done
 }
 switches() { by_thread | awk '{s += $NF} END {print s + 0}'; }
+# What hiding sets off (the window unmapped, the icon shown) is over once a
+# whole second passes without a wake-up. One that never comes shows in the
+# count below.
+last=$(switches)
+for _ in $(seq 20); do
+  sleep 1
+  now=$(switches)
+  [ "$now" = "$last" ] && break
+  last=$now
+done
 by_thread >"$WORK/threads.before"
 before=$(switches)
-sleep 60
+settle 60 "a program that polls, even once every few seconds, wakes more often than 3 times"
 after=$(switches)
 by_thread >"$WORK/threads.after"
 woke=$((after - before))
@@ -59,28 +68,44 @@ if [ "$woke" -gt 3 ]; then
 fi
 
 # Back from the tray, alarm 1 set five seconds ahead through its picker.
-icon=""
-for candidate in $(xdotool search --class '^tavelin$' 2>/dev/null); do
-  [ "$candidate" = "$id" ] && continue
-  width=$(xwininfo -id "$candidate" | sed -n 's/^ *Width: *//p')
-  if [ -n "$width" ] && [ "$width" -le 64 ] && xwininfo -id "$candidate" | grep -q IsViewable; then
-    icon=$candidate
-  fi
-done
-[ -n "$icon" ] || { echo "no tray icon"; exit 1; }
-xdotool mousemove --window "$icon" 8 8 click --repeat 2 --delay 80 1
+icon=$(wait_tray_icon "$id")
+double_click_control "$icon" icon
 wait_map_state "$id" IsViewable || true
-show_page "$id" 454 "Tavelin >> Alarm Clock"
+show_tab "$id" alarm
 # The server's events, each with the moment it arrived.
 { pactl subscribe & echo $! >"$WORK/subscriber"; wait; } |
   while read -r line; do echo "$(date +%s.%N) $line"; done >"$WORK/events" &
+# Listening once it sees a client of the server come and go.
+for _ in $(seq 200); do
+  pactl info >/dev/null 2>&1 || true
+  grep -q "on client" "$WORK/events" && break
+  sleep 0.05
+done
+grep -q "on client" "$WORK/events" || { echo "the event subscriber did not start"; exit 1; }
 parecord --raw --format=s16le --channels=1 --rate=48000 -d null.monitor "$WORK/heard.raw" &
 recorder=$!
-sleep 1
+# Recording once the subscriber sees the recorder arrive.
+for _ in $(seq 200); do
+  grep -q "new. on source-output" "$WORK/events" && break
+  sleep 0.05
+done
+grep -q "new. on source-output" "$WORK/events" || { echo "the recorder did not connect"; exit 1; }
 due=$(( $(date +%s) + 6 ))
 xdotool key Tab
 xdotool type --delay 30 "$(date -d "@$due" +%H:%M:%S)"
-sleep 8
+# Until the sound starts (an alarm not started two seconds past its second
+# has failed), then two seconds of it recorded.
+while [ "$(date +%s)" -le $((due + 2)) ]; do
+  grep -q "new. on sink-input" "$WORK/events" && break
+  sleep 0.05
+done
+if grep -q "new. on sink-input" "$WORK/events"; then
+  heard=$(stat -c %s "$WORK/heard.raw")
+  for _ in $(seq 100); do
+    [ "$(stat -c %s "$WORK/heard.raw")" -ge $((heard + 2 * 48000 * 2)) ] && break
+    sleep 0.05
+  done
+fi
 kill "$recorder" "$(cat "$WORK/subscriber")" 2>/dev/null || true
 wait "$recorder" 2>/dev/null || true
 started=$(awk '/new. on sink-input/ {print $1; exit}' "$WORK/events")

@@ -17,8 +17,8 @@ first=$!
 id=$(wait_window '^Tavelin$')
 wait_managed "$id"
 # A note, then into the tray from the Note Taker page.
-show_page "$id" 240 "Tavelin >> Note Taker"
-xdotool mousemove --window "$id" 100 100 click 1
+show_tab "$id" notes
+click_control "$id" notepad
 xdotool type --delay 20 "typed in the first copy"
 hide_to_tray "$id"
 

@@ -22,31 +22,29 @@ pid=$!
 id=$(wait_window '^Tavelin$')
 wait_managed "$id"
 
-# Tab centres in the window, left to right, and the caption each page shows.
-declare -A tab=([student]=63 [timetable]=165 [notes]=240 [homework]=348 [alarm]=454 [about]=523)
-click_tab() { show_page "$id" "${tab[$1]}" "$2"; }
 visible() { xwininfo -id "$id" | grep -q 'IsViewable'; }
 
 # A name typed, then Time Table, then Space.
-xdotool mousemove --window "$id" 170 48 click 1
+click_control "$id" name
 xdotool type --delay 20 "Ann"
-click_tab timetable "Tavelin >> Time Table"
+show_tab "$id" timetable
 xdotool key space
-sleep 0.5
+settle 0.5 "a Space that pressed a button of the page (Minimize to tray) would have hidden the window"
 visible || { echo "Space after a click on Time Table hid the window"; exit 1; }
 
 # A note typed, then Home Work Reminder, then Delete.
-click_tab notes "Tavelin >> Note Taker"
-xdotool mousemove --window "$id" 100 100 click 1
+show_tab "$id" notes
+click_control "$id" notepad
 xdotool type --delay 20 "a note"
-click_tab homework "Tavelin >> Home Work Reminder"
+show_tab "$id" homework
 xdotool key Delete
-sleep 0.3
 
-# About, then Space.
-click_tab about "Tavelin >> About"
+# About, then Space. Its caption comes once the Delete before it has been
+# handled, and homework deleted then would still be gone from hw.dat at the
+# close.
+show_tab "$id" about
 xdotool key space
-sleep 1
+settle 1 "a Space that followed the page's link would have run the URL opener"
 [ ! -e "$WORK/opened" ] || { echo "Space after a click on About opened $(cat "$WORK/opened")"; exit 1; }
 
 close_window "$id"

@@ -79,7 +79,7 @@ code=0
 wait_exit "$first" 30 || code=$?
 [ "$code" -eq 0 ] || { echo "the closing copy ended with $code"; exit 1; }
 cp "$app/notes.txt" "$WORK/saved-notes.txt"
-sleep 1
+settle 1 "a start that handed over to the closing copy would have ended"
 kill -0 "$next" 2>/dev/null || {
   echo "the start made during the closing save ended; nothing is running"
   cat "$WORK/next.log"; exit 1; }

@@ -12,14 +12,9 @@ for signal in TERM INT HUP; do
   "$app/tavelin" &
   pid=$!
   id=$(wait_window '^Tavelin$')
-  xdotool mousemove --window "$id" 240 12 click 1   # the Note Taker tab
-  xdotool mousemove --window "$id" 100 100 click 1  # into the notepad
+  show_tab "$id" notes
+  click_control "$id" notepad
   xdotool type --delay 5 "typed before $signal"
-  for _ in $(seq 100); do
-    # The tab change shows in the caption once the click has been handled.
-    [ "$(xdotool getwindowname "$id")" = "Tavelin >> Note Taker" ] && break
-    sleep 0.05
-  done
   sleep 0.3
   kill -s "$signal" "$pid"
   code=0

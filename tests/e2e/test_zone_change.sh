@@ -34,9 +34,9 @@ printf '%s\r\n%s' "$due" "$later" >"$app/alarm.dat"
 pid=$!
 id=$(wait_window '^Tavelin$')
 wait_managed "$id"
-show_page "$id" 454 "Tavelin >> Alarm Clock"
-xdotool mousemove --window "$id" 274 51 click 1
-show_page "$id" 63 "Tavelin >> Student Information"
+show_tab "$id" alarm
+click_control "$id" arm1
+show_tab "$id" student
 
 rm /etc/localtime
 sleep 1
@@ -44,7 +44,7 @@ ln -s /usr/share/zoneinfo/Etc/GMT-1 /etc/localtime
 
 rang=""
 for _ in $(seq 900); do
-  [ "$(xdotool getwindowname "$id")" = "Tavelin >> Alarm Clock" ] && { rang=yes; break; }
+  [ "$(xdotool getwindowname "$id")" = "${TAB_CAPTION[alarm]}" ] && { rang=yes; break; }
   sleep 0.05
 done
 [ -n "$rang" ] || { echo "the alarm due in the new zone did not ring"; cat "$WORK/tavelin.log"; exit 1; }

@@ -4,7 +4,7 @@
 
 set -euo pipefail
 
-for tool in Xvfb openbox wmctrl xdotool; do
+for tool in Xvfb openbox wmctrl xdotool xwininfo; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool not installed"; exit 77; }
 done
 
@@ -36,9 +36,12 @@ start_x() {
   exit 1
 }
 
-# start_tray: a notification area of the classic kind (trayer).
+# start_tray: a notification area of the classic kind (trayer). The icon is
+# then the classic embedded window: a session bus inherited from the desktop
+# the test was started from would hand it to that desktop's tray instead.
 start_tray() {
   command -v trayer >/dev/null || { echo "SKIP: trayer not installed"; exit 77; }
+  unset DBUS_SESSION_BUS_ADDRESS
   trayer --edge bottom --align right --widthtype request --height 32 >/dev/null 2>&1 &
   XPIDS+=($!)
   for _ in $(seq 100); do xdotool search --class '^trayer$' >/dev/null 2>&1 && return 0; sleep 0.05; done
@@ -46,33 +49,133 @@ start_tray() {
   return 1
 }
 
-# show_page WINDOW X CAPTION: clicks the tab at X and waits for the caption
-# the page sets.
-show_page() {
-  xdotool mousemove --window "$1" "$2" 12 click 1
+# Where things are, in the 553 x 266 window's own coordinates: the tabs
+# along the strip at y = TAB_Y, each by the middle of its label with the
+# caption its page sets, and each control by a point inside it. UI_SCALE is
+# the program's QT_SCALE_FACTOR, for a script that sets one.
+UI_SCALE=${UI_SCALE:-1}
+TAB_Y=12
+declare -gA TAB_X=([student]=63 [timetable]=165 [notes]=240 [homework]=348 [alarm]=454 [about]=523)
+declare -gA TAB_CAPTION=(
+  [student]="Tavelin >> Student Information"
+  [timetable]="Tavelin >> Time Table"
+  [notes]="Tavelin >> Note Taker"
+  [homework]="Tavelin >> Home Work Reminder"
+  [alarm]="Tavelin >> Alarm Clock"
+  [about]="Tavelin >> About"
+)
+declare -gA CONTROL=(
+  [name]="170 48"     # Student Information: the name box
+  [notepad]="100 100" # Note Taker: the notepad
+  [arm1]="274 51"     # Alarm Clock: alarm 1's "Activate"
+  [arm2]="274 88"     # Alarm Clock: alarm 2's "Activate"
+  [to_tray]="54 252"  # "Minimize to tray" (3,242, 102 x 21), on the first three pages
+  [icon]="8 8"        # in the tray icon's own window, not the main one
+)
+
+# locate NAME: sets X and Y to the control's point, scaled as the program is.
+locate() {
+  [ -n "${CONTROL[$1]:-}" ] || { echo "no control named $1 in xsession.sh" >&2; exit 1; }
+  read -r X Y <<<"${CONTROL[$1]}"
+  X=$((X * UI_SCALE)) Y=$((Y * UI_SCALE))
+}
+
+# click_control WINDOW NAME [XDOTOOL...]: clicks the control, then runs the
+# xdotool commands given in the same call, so they follow the click at once
+# (e.g. `click_control "$id" notepad key ctrl+End`).
+click_control() {
+  local window=$1 X Y
+  locate "$2"
+  shift 2
+  xdotool mousemove --window "$window" "$X" "$Y" click 1 "$@"
+}
+
+# double_click_control WINDOW NAME: two clicks as a user double-clicks.
+double_click_control() {
+  local X Y
+  locate "$2"
+  xdotool mousemove --window "$1" "$X" "$Y" click --repeat 2 --delay 80 1
+}
+
+# click_tab WINDOW TAB: clicks the tab (student, timetable, notes, homework,
+# alarm, about).
+click_tab() {
+  [ -n "${TAB_X[$2]:-}" ] || { echo "no tab named $2 in xsession.sh" >&2; exit 1; }
+  xdotool mousemove --window "$1" $((${TAB_X[$2]} * UI_SCALE)) $((TAB_Y * UI_SCALE)) click 1
+}
+
+# show_tab WINDOW TAB: clicks the tab and waits for the caption its page
+# sets. The page shown at the start has set none yet.
+show_tab() {
+  click_tab "$1" "$2"
   for _ in $(seq 100); do
-    [ "$(xdotool getwindowname "$1")" = "$3" ] && return 0
+    [ "$(xdotool getwindowname "$1")" = "${TAB_CAPTION[$2]}" ] && return 0
     sleep 0.05
   done
-  echo "no page \"$3\" after a click on its tab"
+  echo "no page \"${TAB_CAPTION[$2]}\" after a click on its tab"
   exit 1
 }
 
-# wait_map_state ID STATE: until xwininfo reports STATE (IsViewable,
-# IsUnMapped) for the window; fails after 5 s.
+# settle SECONDS WHY: waits for nothing, before a check that something did
+# not happen. SECONDS is the time within which it would have happened if it
+# were going to; WHY says what it is and why it would show by then. Anything
+# meant to happen is polled for instead, never settled for.
+settle() {
+  echo "waiting ${1}s: $2" >&2
+  sleep "$1"
+}
+
+# map_state ID: the window's map state (IsViewable, IsUnviewable,
+# IsUnMapped), or nothing for a window that is gone.
+map_state() {
+  xwininfo -id "$1" 2>/dev/null | sed -n 's/^ *Map State: *//p'
+}
+
+# wait_map_state ID STATE: until the window's map state is STATE; fails
+# after 5 s.
 wait_map_state() {
   for _ in $(seq 100); do
-    xwininfo -id "$1" | grep -q "$2" && return 0
+    [ "$(map_state "$1")" = "$2" ] && return 0
     sleep 0.05
   done
   return 1
 }
 
-# hide_to_tray ID: clicks "Minimize to tray" (3,242, 102 x 21 in the window)
-# and waits until the window is gone from the screen.
+# wait_off_screen ID: until the window is not viewable, or gone; fails
+# after 5 s.
+wait_off_screen() {
+  for _ in $(seq 100); do
+    [ "$(map_state "$1")" != IsViewable ] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# hide_to_tray ID: clicks "Minimize to tray" and waits until the window is
+# gone from the screen.
 hide_to_tray() {
-  xdotool mousemove --window "$1" 54 252 click 1
-  wait_map_state "$1" IsUnMapped || { echo "the window did not go to the tray"; exit 1; }
+  click_control "$1" to_tray
+  wait_map_state "$1" IsUnMapped || { echo "the window did not go to the tray"; return 1; }
+}
+
+# wait_tray_icon WINDOW: prints the id of the program's tray icon, a small
+# viewable window of the program's class other than WINDOW; fails after 10 s.
+wait_tray_icon() {
+  local candidate width
+  for _ in $(seq 200); do
+    for candidate in $(xdotool search --class '^tavelin$' 2>/dev/null || true); do
+      [ "$candidate" = "$1" ] && continue
+      [ "$(map_state "$candidate")" = IsViewable ] || continue
+      width=$(xwininfo -id "$candidate" 2>/dev/null | sed -n 's/^ *Width: *//p')
+      if [ -n "$width" ] && [ "$width" -gt 0 ] && [ "$width" -le 64 ]; then
+        echo "$candidate"
+        return 0
+      fi
+    done
+    sleep 0.05
+  done
+  echo "no tray icon" >&2
+  return 1
 }
 
 # install_program DIR: the executable and what the build puts beside it.
@@ -131,7 +234,8 @@ dismiss_box() {
   box=$(xdotool search --onlyvisible --name '^Saving Error$' 2>/dev/null | head -n1 || true)
   [ -n "$box" ] || return 1
   xdotool windowactivate --sync "$box" key Return 2>/dev/null || xdotool key Return
-  sleep 0.2
+  # Gone before the caller looks for the next box, or it counts twice.
+  wait_off_screen "$box" || { echo "the box stayed on screen after Return" >&2; exit 1; }
 }
 
 # close_and_wait ID PID: closes the window as its close button does and
