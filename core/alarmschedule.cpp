@@ -140,7 +140,7 @@ AlarmSlot AlarmSchedule::slot(int index) const
 
 QList<Ring> AlarmSchedule::setAlarm(int index, const QTime& time, bool armed, const QDateTime& now)
 {
-    const QList<Ring> rings = wake(now);
+    QList<Ring> rings = wake(now);
     Alarm& alarm = alarms[size_t(index)];
     const QString text = TimeText(time);
     if (text != alarm.text) {
@@ -156,7 +156,7 @@ QList<Ring> AlarmSchedule::setAlarm(int index, const QTime& time, bool armed, co
 
 QList<Ring> AlarmSchedule::snooze(const QDateTime& now)
 {
-    const QList<Ring> rings = wake(now);
+    QList<Ring> rings = wake(now);
     ringing.snoozePressed();
     look(now);
     return rings;
@@ -204,7 +204,7 @@ QList<Ring> AlarmSchedule::wake(const QDateTime& now)
     if (clockTexts.isEmpty())
         return {};
     const Owner owner = ringing.snooze().owner;
-    const QList<Ring> rings = DecideTick(clockTexts, slot(0), slot(1), ringing.snooze());
+    QList<Ring> rings = DecideTick(clockTexts, slot(0), slot(1), ringing.snooze());
     ringing.rang(rings, owner);
     return rings;
 }

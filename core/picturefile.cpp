@@ -16,7 +16,7 @@ namespace
 {
 // A file beyond this is refused rather than allowed to take the memory the
 // rest of the program needs; decoded pictures get Qt's allocation limit.
-constexpr qint64 MaxPictureBytes = 256 * 1024 * 1024;
+constexpr qint64 MaxPictureBytes = qint64(256) * 1024 * 1024;
 
 // Whether decoding a picture of this size would pass Qt's allocation limit,
 // checked beforehand so the user learns why rather than a bare failure.

@@ -85,8 +85,12 @@ void AppendFrames(const float* in, sf_count_t frames, int channels, std::int16_t
         float left = 0, right = 0;
         for (int c = 0; c < channels; ++c)
             (c % 2 ? right : left) += in[c];
-        *out++ = ToInt16(left / float((channels + 1) / 2));
-        *out++ = ToInt16(right / float(channels / 2));
+        // Even channels go left, odd ones right: an odd count leaves one more
+        // on the left.
+        const int leftChannels = (channels + 1) / 2;
+        const int rightChannels = channels / 2;
+        *out++ = ToInt16(left / float(leftChannels));
+        *out++ = ToInt16(right / float(rightChannels));
     }
 }
 

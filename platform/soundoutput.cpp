@@ -166,7 +166,7 @@ void SoundOutput::start(const Decoded& decoded)
     frameBytes = format.bytesPerFrame();
     loop = std::make_unique<Loop>(std::move(pcm->samples));
     sink = std::make_unique<QAudioSink>(device, format);
-    sink->setBufferSize(format.bytesForDuration(SinkBufferMillis * 1000));
+    sink->setBufferSize(format.bytesForDuration(qint64(SinkBufferMillis) * 1000));
     connect(sink.get(), &QAudioSink::stateChanged, this, [this] {
         if (sink && failed())
             silent();

@@ -29,7 +29,9 @@ protected:
             if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
                 const bool back =
                     key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
-                QWidget::focusNextPrevChild(!back);
+                // Past QDateTimeEdit's own, which walks the sections: Tab
+                // leaves the picker, as it leaves any other control.
+                QWidget::focusNextPrevChild(!back); // NOLINT(bugprone-parent-virtual-call)
                 return true;
             }
         }

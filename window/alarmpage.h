@@ -41,9 +41,9 @@ signals:
 
 private:
     struct Alarm {
-        QLabel* label;
-        QTimeEdit* time;
-        QPushButton* armButton;
+        QLabel* label = nullptr;
+        QTimeEdit* time = nullptr;
+        QPushButton* armButton = nullptr;
     };
     Alarm buildAlarm(int number, int y);
     void buildSoundRow();
@@ -68,12 +68,12 @@ private:
     DataFiles& files;
     Alarm alarm1;
     Alarm alarm2;
-    QPushButton* snoozeButton;
-    QLabel* status;
-    QLabel* soundLabel;
-    QLineEdit* soundPath;
-    QPushButton* browseButton;
-    QPushButton* previewButton;
+    QPushButton* snoozeButton = nullptr;
+    QLabel* status = nullptr;
+    QLabel* soundLabel = nullptr;
+    QLineEdit* soundPath = nullptr;
+    QPushButton* browseButton = nullptr;
+    QPushButton* previewButton = nullptr;
     core::AlarmSchedule schedule;
     bool alarmSounding = false;
     bool previewStarted = false;

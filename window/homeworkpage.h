@@ -36,14 +36,14 @@ private:
     void deleteSelected();
 
     DataFiles& files;
-    QTableWidget* list;
-    QMenu* listMenu;
-    QGroupBox* addGroup;
-    QLabel* dueLabel;
-    QDateEdit* dueDate;
-    QTimeEdit* dueTime;
-    QLabel* nameLabel;
-    QLineEdit* name;
-    QPushButton* addButton;
+    QTableWidget* list = nullptr;
+    QMenu* listMenu = nullptr;
+    QGroupBox* addGroup = nullptr;
+    QLabel* dueLabel = nullptr;
+    QDateEdit* dueDate = nullptr;
+    QTimeEdit* dueTime = nullptr;
+    QLabel* nameLabel = nullptr;
+    QLineEdit* name = nullptr;
+    QPushButton* addButton = nullptr;
     bool rowsChanged = false;
 };

@@ -85,16 +85,16 @@ private:
 
     platform::Services& services;
     DataFiles files;
-    TabStrip* tabs;
-    QStackedWidget* pages;
-    StudentPage* studentPage;
-    TimeTablePage* timeTablePage;
-    NotesPage* notesPage;
-    HomeworkPage* homeworkPage;
-    AlarmPage* alarmPage;
-    AboutPage* aboutPage;
-    QPushButton* minimizeToTrayButton;
-    QSystemTrayIcon* trayIcon;
+    TabStrip* tabs = nullptr;
+    QStackedWidget* pages = nullptr;
+    StudentPage* studentPage = nullptr;
+    TimeTablePage* timeTablePage = nullptr;
+    NotesPage* notesPage = nullptr;
+    HomeworkPage* homeworkPage = nullptr;
+    AlarmPage* alarmPage = nullptr;
+    AboutPage* aboutPage = nullptr;
+    QPushButton* minimizeToTrayButton = nullptr;
+    QSystemTrayIcon* trayIcon = nullptr;
     bool saving = false;
     bool savedAtEnd = false;
 };

@@ -5,7 +5,8 @@
 namespace wake
 {
 
-static_assert(MaxLineBytes == 64 && MaxDigits == 20 && MaxSecondsAhead == 400 * 24 * 60 * 60,
+static_assert(MaxLineBytes == 64 && MaxDigits == 20 &&
+                  MaxSecondsAhead == std::int64_t(400) * 24 * 60 * 60,
               "the reasons below name the limits");
 
 namespace
