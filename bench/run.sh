@@ -40,7 +40,7 @@ bash scripts/setup.sh "${bench_packages[@]}"
 
 # --- Release build, apart from the developer's builds --------------------------
 build="$root/build-bench"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTAVELIN_TESTS=OFF -DTAVELIN_BENCH=ON >/dev/null
+cmake --preset bench >/dev/null
 cmake --build "$build" -j"$(nproc)"
 
 out="$root/bench-results"

@@ -5,8 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DTAVELIN_TESTS=OFF -DTAVELIN_BENCH=OFF \
-  >/dev/null
+cmake --preset package >/dev/null
 cmake --build build-package -j"$(nproc)"
 # An older version's package would match tavelin_*.deb beside the new one.
 rm -f build-package/tavelin_*.deb

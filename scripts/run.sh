@@ -9,8 +9,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 prefix=$HOME/.local
 # Only what is installed and run: no tests, no benchmarks.
-cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DTAVELIN_TESTS=OFF -DTAVELIN_BENCH=OFF \
-  -DCMAKE_INSTALL_PREFIX="$prefix" >/dev/null
+cmake --preset release -DCMAKE_INSTALL_PREFIX="$prefix" >/dev/null
 cmake --build build-release -j"$(nproc)"
 cmake --install build-release >/dev/null
 echo "Installed in $prefix (run it again with: $prefix/bin/tavelin)"

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 scale=${1:-1}
 bash scripts/setup.sh
 bash scripts/setup.sh imagemagick
-cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DTAVELIN_TESTS=OFF -DTAVELIN_BENCH=OFF >/dev/null
+cmake --preset release >/dev/null
 cmake --build build-release -j"$(nproc)" --target tavelin
 export TAVELIN_BIN=$PWD/build-release/tavelin
 out=$PWD/docs/screenshots
