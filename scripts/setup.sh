@@ -12,6 +12,8 @@ packages=(
   fonts-wine fonts-dejavu-core locales-all
   xvfb xauth openbox wmctrl xdotool x11-utils trayer python3
   dbus lxqt-panel qt6ct strace
+  # The accessibility bus and its Python client, for the screen-reader test.
+  at-spi2-core python3-pyatspi
   pulseaudio pulseaudio-utils
   qt6-svg-dev desktop-file-utils appstream
   # The .deb's library dependencies: CPack runs file and dpkg-shlibdeps.

@@ -433,9 +433,9 @@ void TestTrayAbout::controlsNamedByTheirLabels_data()
     QTest::newRow("homework time") << "homeworkPage/dueTime"
                                    << "Select Date & Time (time)";
     QTest::newRow("alarm 1") << "alarmPage/alarm1Time"
-                             << "Alarm[1] Time";
+                             << "Alarm 1 time";
     QTest::newRow("alarm 2") << "alarmPage/alarm2Time"
-                             << "Alarm[2] Time";
+                             << "Alarm 2 time";
     QTest::newRow("alarm sound") << "alarmPage/soundPath"
                                  << "Alarm Sound";
     QTest::newRow("preview") << "alarmPage/previewButton"

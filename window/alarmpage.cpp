@@ -35,6 +35,7 @@ AlarmPage::AlarmPage(platform::Services& services, DataFiles& files, QWidget* pa
     status = Place<QLabel>(this, "status", {43, 96, 468, 48});
     status->setWordWrap(true);
     status->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    status->setAccessibleName(tr("No alarm is armed"));
     buildSoundRow();
 
     connect(&services, &platform::Services::wallClockDue, this, &AlarmPage::wake);
@@ -55,10 +56,13 @@ AlarmPage::Alarm AlarmPage::buildAlarm(int number, int y)
     // What the user sees is exactly what is saved and compared.
     alarm.time->setDisplayFormat(core::LongTimeFormat());
     alarm.time->setTime(core::AlarmPickerStart);
-    NameAfterLabel(alarm.time, alarm.label);
+    // Screen readers tell the two rows apart by what each control acts on;
+    // the visible texts stay as they are.
+    alarm.time->setAccessibleName(tr("Alarm %1 time").arg(number));
     connect(alarm.time, &QTimeEdit::timeChanged, this, [this, index] { timeChanged(index); });
     alarm.armButton =
         PlaceButton(this, qPrintable("arm" + n + "Button"), {237, y, 74, 24}, Disarmed);
+    alarm.armButton->setAccessibleName(ArmButtonName(false, number));
     connect(alarm.armButton, &QPushButton::clicked, this, [this, index] { toggleArmed(index); });
     return alarm;
 }
@@ -77,7 +81,7 @@ void AlarmPage::buildSoundRow()
     NameAfterLabel(soundPath, soundLabel);
     browseButton =
         PlaceButton(this, "browseButton", {408, 163, 75, 22}, QStringLiteral("Brows..."));
-    browseButton->setAccessibleDescription(QStringLiteral("Choose the alarm sound"));
+    browseButton->setAccessibleName(tr("Choose the alarm sound"));
     previewButton = PlaceButton(this, "previewButton", {489, 162, 30, 22}, PreviewIdle);
     QFont bold = previewButton->font();
     bold.setBold(true);
@@ -107,8 +111,17 @@ void AlarmPage::reschedule()
     // Set only when it changes: a snooze looks at the clock every second,
     // the line need not be drawn that often.
     const QString text = core::AlarmStatusText(core::StatusOf(schedule));
-    if (status->text() != text)
+    if (status->text() != text) {
         status->setText(text);
+        // Setting the name announces the line to a screen reader; an empty
+        // line still says something.
+        status->setAccessibleName(text.isEmpty() ? tr("No alarm is armed") : text);
+    }
+}
+
+QString AlarmPage::ArmButtonName(bool armed, int number)
+{
+    return armed ? tr("Disable alarm %1").arg(number) : tr("Activate alarm %1").arg(number);
 }
 
 // The sound service tells this from the event loop once the tone rings, so
@@ -164,6 +177,7 @@ void AlarmPage::toggleArmed(int index)
 {
     const bool arming = !schedule.armed(index);
     alarm(index).armButton->setText(arming ? Armed : Disarmed);
+    alarm(index).armButton->setAccessibleName(ArmButtonName(arming, index + 1));
     ring(schedule.setAlarm(index, alarm(index).time->time(), arming, services.now()));
     if (arming)
         services.prepareSound(soundToPlay());

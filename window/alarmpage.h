@@ -63,6 +63,7 @@ private:
     void reschedule();
     const Alarm& alarm(int index) const { return index == 0 ? alarm1 : alarm2; }
     QString soundToPlay() const;
+    static QString ArmButtonName(bool armed, int number);
 
     platform::Services& services;
     DataFiles& files;

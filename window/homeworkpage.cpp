@@ -141,6 +141,7 @@ void HomeworkPage::buildAddForm()
     connect(name, &QLineEdit::returnPressed, this, &HomeworkPage::addHomework);
 
     addButton = PlaceButton(addGroup, "addButton", {376, 20, 153, 53}, QStringLiteral("ADD"));
+    addButton->setAccessibleName(tr("Add the homework"));
     QFont font = addButton->font();
     font.setPixelSize(21);
     font.setBold(true);

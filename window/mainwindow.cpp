@@ -12,6 +12,7 @@
 #include "textfit.h"
 #include "timetablepage.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
@@ -46,6 +47,15 @@ constexpr int AlarmPageIndex = 4;
 // The caption shows the window's state as a number after "Minimize to tray":
 // 0 normal, 1 minimised, 2 maximised (full screen counts as maximised). The
 // program has always done so (test_tray_about pins it).
+// A plain widget is a "filler" to screen readers; the main window is a
+// frame, named by its title.
+QAccessibleInterface* MainWindowAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("MainWindow") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 int WindowStateNumber(Qt::WindowStates state)
 {
     if (state & Qt::WindowMinimized)
@@ -72,6 +82,11 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::buildFrame()
 {
+    static const bool frameForScreenReaders = [] {
+        QAccessible::installFactory(MainWindowAccessible);
+        return true;
+    }();
+    Q_UNUSED(frameForScreenReaders)
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Tavelin"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -94,6 +109,7 @@ void MainWindow::buildPages()
 {
     tabs = Place<TabStrip>(this, "tabs", {0, 0, ClientWidth, 24});
     pages = Place<QStackedWidget>(this, "pages", {0, 24, ClientWidth, 241});
+    pages->setAccessibleName(tr("Pages"));
 
     timeTablePage = new TimeTablePage(services);
     studentPage = new StudentPage(services, files, timeTablePage->pictureSlot());
@@ -107,6 +123,7 @@ void MainWindow::buildPages()
         "studentPage", "timeTablePage", "notesPage", "homeworkPage", "alarmPage", "aboutPage"};
     for (size_t i = 0; i < Pages.size(); ++i) {
         widgets[i]->setObjectName(QString::fromLatin1(names[i]));
+        widgets[i]->setAccessibleName(QString::fromLatin1(Pages[i].tab));
         // Opaque, like the window behind it.
         widgets[i]->setAutoFillBackground(true);
         pages->addWidget(widgets[i]);

@@ -59,7 +59,7 @@ StudentPage::StudentPage(platform::Services& services, DataFiles& files,
     photoPlaceholder = FieldLabel(this, "photoPlaceholder", {454, 102, 56, 16}, "105 x 120");
     browseButton =
         PlaceButton(this, "browseButton", {444, 124, 75, 18}, QStringLiteral("Brows..."));
-    browseButton->setAccessibleDescription(QStringLiteral("Choose the student photo"));
+    browseButton->setAccessibleName(tr("Choose the student photo"));
     photoSlot = new PictureSlot(photo, photoPlaceholder, core::DataFile::StudentPhoto, this);
 
     connect(browseButton, &QPushButton::clicked, this, &StudentPage::choosePhoto);

@@ -17,9 +17,10 @@ TimeTablePage::TimeTablePage(platform::Services& services, QWidget* parent)
     placeholder = GrowToText(
         PlaceLabel(this, "placeholder", {255, 184, 56, 16}, QStringLiteral("196 x 538")));
     browseButton = PlaceButton(this, "browseButton", {196, 215, 75, 18}, QStringLiteral("Brows.."));
-    browseButton->setAccessibleDescription(QStringLiteral("Choose the time table picture"));
+    browseButton->setAccessibleName(tr("Choose the time table picture"));
     clipboardButton =
         PlaceButton(this, "clipboardButton", {292, 215, 110, 18}, QStringLiteral("From Clipboard"));
+    clipboardButton->setAccessibleName(tr("Paste the time table picture"));
     clipboardButton->setAccessibleDescription(
         QStringLiteral("Take the time table picture from the clipboard"));
     slot = new PictureSlot(picture, placeholder, core::DataFile::TimeTable, this);
