@@ -13,20 +13,6 @@ app="$WORK/app"
 install_program "$app"
 seed_data_files "$app"
 
-# main_window: the id of the program's main window (the question box has the
-# same title, but not its fixed size).
-main_window() {
-  local id
-  for _ in $(seq 200); do
-    for id in $(xdotool search --onlyvisible --name '^Tavelin$' 2>/dev/null || true); do
-      xwininfo -id "$id" | grep -q 'Width: 553' && { echo "$id"; return 0; }
-    done
-    sleep 0.05
-  done
-  echo "no main window" >&2
-  return 1
-}
-
 # 1. An empty lock, as a power cut right after it was made leaves it.
 : >"$app/tavelin.lock"
 "$app/tavelin" >"$WORK/empty.log" 2>&1 &

@@ -19,20 +19,12 @@ install_program "$WORK/app"
 seed_data_files "$WORK/app"
 chmod 755 "$WORK"
 
-# The helpers the namespaced parts use, as plain functions of their own.
-cat >"$WORK/lib.sh" <<'EOF'
-set -euo pipefail
-main_window() {
-  local id
-  for _ in $(seq 300); do
-    for id in $(xdotool search --onlyvisible --name '^Tavelin$' 2>/dev/null || true); do
-      xwininfo -id "$id" | grep -q 'Width: 553' && { echo "$id"; return 0; }
-    done
-    sleep 0.05
-  done
-  echo "no main window" >&2
-  return 1
-}
+# The helpers the namespaced parts use: xsession.sh's own, and one more.
+{
+  echo 'set -euo pipefail'
+  declare -f main_window
+} >"$WORK/lib.sh"
+cat >>"$WORK/lib.sh" <<'EOF'
 windows() { xdotool search --onlyvisible --name '^Tavelin' 2>/dev/null | wc -l; }
 EOF
 

@@ -195,6 +195,20 @@ seed_data_files() {
   done
 }
 
+# main_window: the id of the program's main window (the question box has the
+# same title, but not its fixed size).
+main_window() {
+  local id
+  for _ in $(seq 300); do
+    for id in $(xdotool search --onlyvisible --name '^Tavelin$' 2>/dev/null || true); do
+      xwininfo -id "$id" | grep -q 'Width: 553' && { echo "$id"; return 0; }
+    done
+    sleep 0.05
+  done
+  echo "no main window" >&2
+  return 1
+}
+
 # wait_window TITLE_REGEX: prints the id of the first mapped window whose
 # title matches.
 wait_window() {
