@@ -189,7 +189,7 @@ void AlarmPage::snooze()
 
 void AlarmPage::chooseSound()
 {
-    if (const std::optional<QString> path = services.chooseFileToOpen(this, SoundFilter))
+    if (const std::optional<QString> path = services.chooseFileToOpen(this, SoundFilter, QString()))
         soundPath->setText(*path);
 }
 

@@ -29,7 +29,7 @@ void PictureSlot::take(const core::Picture& picture)
 void PictureSlot::choose(platform::Services& services, QWidget* dialogParent)
 {
     const std::optional<QString> path =
-        services.chooseFileToOpen(dialogParent, QStringLiteral("BMP Images|*.bmp"));
+        services.chooseFileToOpen(dialogParent, QStringLiteral("BMP Images|*.bmp"), QString());
     if (!path)
         return;
     const core::Expected<core::Picture> picture = core::ReadChosenPicture(*path);
