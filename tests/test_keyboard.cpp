@@ -9,6 +9,7 @@
 #include "notepad.h"
 #include "regional.h"
 
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -128,6 +129,7 @@ private slots:
     void tabClickTakesTheKeys();
     void clickedFieldTakesTheTyping_data();
     void clickedFieldTakesTheTyping();
+    void arrowsBesideTheTextStillAct();
 };
 
 void TestKeyboard::keys_data()
@@ -288,7 +290,9 @@ void TestKeyboard::tabClickTakesTheKeys()
 void TestKeyboard::clickedFieldTakesTheTyping_data()
 {
     QTest::addColumn<QString>("picker");
-    QTest::addColumn<QList<int>>("clicks"); // the fields clicked, in order
+    // The fields clicked, in order; -1 for the first field's frame, -2 for
+    // the second's...
+    QTest::addColumn<QList<int>>("clicks");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QString>("expected"); // ISO 8601
@@ -305,6 +309,18 @@ void TestKeyboard::clickedFieldTakesTheTyping_data()
         << "alarmPage/alarm2Time" << QList<int>{2, 0} << "whole:06:05:04"
         << "alarmPage/alarm2Time"
         << "06:05:04";
+    QTest::newRow("alarm: the frame above the hour clicked, a whole time typed")
+        << "alarmPage/alarm1Time" << QList<int>{-1} << "whole:16:29:50"
+        << "alarmPage/alarm1Time"
+        << "16:29:50";
+    QTest::newRow("alarm: the frame above the seconds clicked, seconds typed")
+        << "alarmPage/alarm1Time" << QList<int>{-3} << "text:05"
+        << "alarmPage/alarm1Time"
+        << "12:09:05";
+    QTest::newRow("homework: the frame above the year clicked, a year typed, nothing stepped")
+        << "homeworkPage/dueDate" << QList<int>{-3} << "text:2031"
+        << "homeworkPage/dueDate"
+        << "2031-11-01";
     QTest::newRow("alarm: the minute clicked, the arrows step it")
         << "alarmPage/alarm1Time" << QList<int>{1} << "Up Up Up Down"
         << "alarmPage/alarm1Time"
@@ -358,9 +374,16 @@ void TestKeyboard::clickedFieldTakesTheTyping()
     auto* editor = edit->findChild<QLineEdit*>();
     const bool isTime = qobject_cast<QTimeEdit*>(edit) != nullptr;
     for (int field : clicks) {
-        const std::optional<QPoint> at = FieldPoint(*editor, field);
+        // A negative number: the frame above the field, outside the text.
+        const std::optional<QPoint> at = FieldPoint(*editor, field < 0 ? -field - 1 : field);
         QVERIFY2(at, qPrintable(edit->text()));
-        QTest::mouseClick(editor, Qt::LeftButton, {}, *at);
+        if (field >= 0) {
+            QTest::mouseClick(editor, Qt::LeftButton, {}, *at);
+            continue;
+        }
+        const QPoint onFrame(editor->mapTo(edit, *at).x(), 1);
+        QVERIFY(!editor->geometry().contains(onFrame));
+        QTest::mouseClick(edit, Qt::LeftButton, {}, onFrame);
     }
     QCOMPARE(FocusPath(form), picker);
     if (keys.startsWith(QLatin1String("whole:"))) {
@@ -379,6 +402,28 @@ void TestKeyboard::clickedFieldTakesTheTyping()
         QCOMPARE(edit->time(), QTime::fromString(expected));
     else
         QCOMPARE(edit->date(), QDate::fromString(expected, Qt::ISODate));
+}
+
+// The mouse on the arrows beside a picker's text: the time's up arrow steps
+// its field, the date's arrow opens the calendar and changes nothing.
+void TestKeyboard::arrowsBesideTheTextStillAct()
+{
+    FakePlatform fake;
+    fake.seedEmptyDataFiles();
+    MainWindow form(fake, fake.dataFolder());
+    QVERIFY(ShowActive(form));
+    auto* tabs = Find<QTabBar>(form, "tabs");
+
+    tabs->setCurrentIndex(4);
+    auto* time = Find<QTimeEdit>(form, "alarmPage", "alarm1Time");
+    QTest::mouseClick(time, Qt::LeftButton, {}, {time->width() - 4, time->height() / 4});
+    QCOMPARE(time->time(), QTime(13, 9, 22));
+
+    tabs->setCurrentIndex(3);
+    auto* date = Find<QDateEdit>(form, "homeworkPage", "dueDate");
+    QTest::mouseClick(date, Qt::LeftButton, {}, {date->width() - 4, date->height() / 2});
+    QVERIFY(date->calendarWidget()->isVisible());
+    QCOMPARE(date->date(), QDate(2006, 11, 1));
 }
 
 QTEST_MAIN(TestKeyboard)

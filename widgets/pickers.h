@@ -8,10 +8,10 @@
 // names: Qt moves on by itself once a field is full, and the separator typed
 // next would move on once more.
 //
-// A click in a field selects the whole field, as the desktops' own pickers
-// do, so what is typed next replaces it and moves on. Qt leaves the cursor
-// where the click fell, and digits typed into a field that is already full
-// are dropped.
+// A click in a field, or on the frame above or below it, selects the whole
+// field, as the desktops' own pickers do, so what is typed next replaces it
+// and moves on. Qt leaves the cursor where the click fell, and digits typed
+// into a field that is already full are dropped.
 
 #include <QDateEdit>
 #include <QFocusEvent>
@@ -43,6 +43,31 @@ protected:
         if (!editor->hasSelectedText())
             this->setSelectedSection(this->currentSection());
         return true;
+    }
+
+    // With the calendar's arrow, Qt takes a press on the frame for one on
+    // the up arrow, which a picker drawn as a drop-down does not have, and
+    // steps the field.
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (this->calendarPopup() && !besideText(event->position().toPoint()))
+            return event->accept();
+        Edit::mousePressEvent(event);
+    }
+
+    // A click on the picker's frame around the text, which the editor never
+    // sees, selects the field above or below it; one on the arrows beside
+    // the text only steps or opens the calendar, as ever.
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        Edit::mouseReleaseEvent(event);
+        const QPoint at = event->position().toPoint();
+        if (event->button() != Qt::LeftButton || besideText(at))
+            return;
+        QLineEdit* editor = this->lineEdit();
+        const int x = editor->mapFrom(this, at).x();
+        editor->setCursorPosition(editor->cursorPositionAt({x, editor->height() / 2}));
+        this->setSelectedSection(this->currentSection());
     }
 
     // Tab and Shift+Tab only: the pickers move between their fields through
@@ -91,6 +116,14 @@ protected:
     }
 
 private:
+    // Whether a point of the picker is on the side of its text where the
+    // arrows are.
+    bool besideText(QPoint at) const
+    {
+        const QRect text = this->lineEdit()->geometry();
+        return this->isRightToLeft() ? at.x() < text.left() : at.x() > text.right();
+    }
+
     bool movedOnByItself = false;
 };
 
