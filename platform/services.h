@@ -1,10 +1,11 @@
 #pragma once
 // The program's one seam to the operating system: message boxes, the
-// file-open dialog, the program's own folder and the user's data folder, the
-// clock, sound output, the desktop's URL opener and notification area, fonts,
-// and termination requests. The window asks these of a Services object and of nothing else,
-// which is how the tests record boxes, script dialogs, drive a fake clock and
-// record sounds without ever blocking on a modal window or a sound card.
+// file-open dialog, the program's own folder, the user's data folder and
+// standard folders, the clock, sound output, the desktop's URL opener and
+// notification area, fonts, and termination requests. The window asks these
+// of a Services object and of nothing else, which is how the tests record
+// boxes, script dialogs, drive a fake clock and record sounds without ever
+// blocking on a modal window or a sound card.
 
 #include <QDateTime>
 #include <QList>
@@ -46,6 +47,10 @@ struct FolderClaim {
     QString otherComputer;
 };
 
+// The user's own folders, where a file dialog opens when the program knows
+// no better place.
+enum class StandardFolder { Home, Pictures, Music };
+
 class Services : public QObject
 {
     Q_OBJECT
@@ -65,9 +70,14 @@ public:
     void showCurrentError();
 
     // Runs a modal file-open dialog with a Windows-style filter
-    // ("BMP Images|*.bmp"). The chosen file's full path, or nothing when the
-    // user cancels.
-    virtual std::optional<QString> chooseFileToOpen(QWidget* parent, const QString& filter) = 0;
+    // ("BMP Images|*.bmp") that opens in startFolder (where the toolkit
+    // chooses when it is empty). The chosen file's full path, or nothing
+    // when the user cancels.
+    virtual std::optional<QString> chooseFileToOpen(QWidget* parent, const QString& filter,
+                                                    const QString& startFolder) = 0;
+    // Where the system keeps the user's folder of the kind, which need not
+    // exist; empty when the system names none.
+    virtual QString standardFolder(StandardFolder kind) = 0;
 
     // The real folder of the running executable (links followed), with
     // native separators and a trailing one, as a path the program's file

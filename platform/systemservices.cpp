@@ -72,13 +72,27 @@ QString QtFilter(const QString& filter)
 }
 } // namespace
 
-std::optional<QString> SystemServices::chooseFileToOpen(QWidget* parent, const QString& filter)
+std::optional<QString> SystemServices::chooseFileToOpen(QWidget* parent, const QString& filter,
+                                                        const QString& startFolder)
 {
     const QString path =
-        QFileDialog::getOpenFileName(parent, QString(), QString(), QtFilter(filter));
+        QFileDialog::getOpenFileName(parent, QString(), startFolder, QtFilter(filter));
     if (path.isEmpty())
         return std::nullopt;
     return QDir::toNativeSeparators(path);
+}
+
+QString SystemServices::standardFolder(StandardFolder kind)
+{
+    switch (kind) {
+    case StandardFolder::Home:
+        return QDir::homePath();
+    case StandardFolder::Pictures:
+        return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    case StandardFolder::Music:
+        return QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    }
+    return QString();
 }
 
 std::optional<QString> SystemServices::executableDirectory()

@@ -20,7 +20,9 @@ public:
 
     void errorBox(const QString& caption, const QString& text) override;
     void showError(const QString& text) override;
-    std::optional<QString> chooseFileToOpen(QWidget* parent, const QString& filter) override;
+    std::optional<QString> chooseFileToOpen(QWidget* parent, const QString& filter,
+                                            const QString& startFolder) override;
+    QString standardFolder(StandardFolder kind) override;
     std::optional<QString> executableDirectory() override;
     QString userDataFolder() override;
     QDateTime now() override;

@@ -64,6 +64,8 @@ private slots:
     void captionsDecideNothing();
     void browseSwitchesFilterAndBack_data();
     void browseSwitchesFilterAndBack();
+    void soundDialogOpensWhereTheSoundIs_data();
+    void soundDialogOpensWhereTheSoundIs();
     void alarmRingsOnceInItsSecond();
     void lateTickStillRings();
     void ringsWhileHiddenInTheTray();
@@ -237,6 +239,69 @@ void TestAlarmPage::browseSwitchesFilterAndBack()
     // The picture dialogs still offer bitmaps only.
     Find<QPushButton>(*w.form, "studentPage", "browseButton")->click();
     QCOMPARE(w.fake.dialogFilters, (QStringList{"WAV Files|*.wav", "BMP Images|*.bmp"}));
+}
+
+// The folder the sound dialog opens in for the path the field shows, then
+// again after the first dialog was answered (an empty answer cancels).
+// "@" marks a path in the test's folder, which the listed folders are in;
+// "~" is the user's home.
+void TestAlarmPage::soundDialogOpensWhereTheSoundIs_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("music"); // the system's Music folder; empty: it names none
+    QTest::addColumn<QStringList>("made");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("opened");
+
+    QTest::newRow("the shown sound's folder, though the file is not there")
+        << "@m/s/bell.wav"
+        << "Music" << QStringList{"m/s", "Music"} << "" << QStringList{"m/s", "m/s"};
+    QTest::newRow("no sound chosen: Music")
+        << ""
+        << "Music" << QStringList{"Music"} << "" << QStringList{"Music", "Music"};
+    QTest::newRow("the shown sound's folder gone: Music")
+        << "@m/s/bell.wav"
+        << "Music" << QStringList{"Music"} << "" << QStringList{"Music", "Music"};
+    QTest::newRow("a relative path: Music, not the working directory")
+        << "bell.wav"
+        << "Music" << QStringList{"Music"} << "" << QStringList{"Music", "Music"};
+    QTest::newRow("no Music folder: home")
+        << ""
+        << "Music" << QStringList{} << "" << QStringList{"~", "~"};
+    QTest::newRow("the system names no Music folder: home")
+        << "@m/s/bell.wav"
+        << "" << QStringList{} << "" << QStringList{"~", "~"};
+    QTest::newRow("a sound chosen: the next dialog opens in its folder")
+        << "@m/s/bell.wav"
+        << "Music" << QStringList{"m/s", "Music", "x/y"} << "@x/y/chime.wav"
+        << QStringList{"m/s", "x/y"};
+}
+
+void TestAlarmPage::soundDialogOpensWhereTheSoundIs()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, music);
+    QFETCH(QStringList, made);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, opened);
+
+    AlarmWindow w;
+    const auto inTestFolder = [&w](const QString& path) {
+        return path.startsWith('@') ? w.fake.path(path.mid(1)) : path;
+    };
+    w.fake.musicFolder = music.isEmpty() ? QString() : w.fake.path(music);
+    QDir folder(w.fake.dir.path());
+    for (const QString& name : made)
+        QVERIFY(folder.mkpath(name));
+    w.soundPath()->setText(inTestFolder(shown));
+    w.fake.dialogAnswers = {inTestFolder(answer)};
+    w.click("browseButton");
+    w.click("browseButton");
+
+    QStringList expected;
+    for (const QString& name : opened)
+        expected.append(name == QLatin1String("~") ? w.fake.homeFolder : w.fake.path(name));
+    QCOMPARE(w.fake.dialogFolders, expected);
 }
 
 void TestAlarmPage::alarmRingsOnceInItsSecond()

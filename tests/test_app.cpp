@@ -9,6 +9,8 @@
 #include "systemservices.h"
 
 #include <QDir>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(CommandLine::Action)
@@ -28,6 +30,8 @@ private slots:
     void userDataFolder_data();
     void userDataFolder();
     void folderHeldElsewhereIsTheUsersCall();
+    void fileDialogOpensInTheFolderGiven();
+    void standardFoldersAsTheDesktopNamesThem();
 
 private:
     Application& app;
@@ -186,6 +190,59 @@ void TestApp::folderHeldElsewhereIsTheUsersCall()
     QCOMPARE(fake.takenOver, 0);
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
     QVERIFY(fake.boxes.isEmpty());
+}
+
+// The real dialog, answered by the user's Cancel: it opened in the folder
+// asked for, offering the filter in the toolkit's words.
+void TestApp::fileDialogOpensInTheFolderGiven()
+{
+    QTemporaryDir folder;
+    QString shownFolder;
+    QStringList offered;
+    // Looks until the dialog is up, then cancels it.
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        watch.stop();
+        shownFolder = dialog->directory().absolutePath();
+        offered = dialog->nameFilters();
+        dialog->reject();
+    });
+    watch.start(10);
+    platform::SystemServices real;
+    QCOMPARE(real.chooseFileToOpen(nullptr, "WAV Files|*.wav", folder.path()), std::nullopt);
+    QCOMPARE(shownFolder, QDir(folder.path()).absolutePath());
+    QCOMPARE(offered, QStringList{"WAV Files (*.wav)"});
+}
+
+// A desktop in another language names the folders in its own words, in the
+// user-dirs file; a dialog opens in those, not in English names that do not
+// exist there.
+void TestApp::standardFoldersAsTheDesktopNamesThem()
+{
+#ifdef Q_OS_UNIX
+    QTemporaryDir config;
+    QFile dirs(config.filePath("user-dirs.dirs"));
+    QVERIFY(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_PICTURES_DIR=\"$HOME/Bilder\"\nXDG_MUSIC_DIR=\"$HOME/Musik\"\n");
+    dirs.close();
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    platform::SystemServices real;
+    const QString pictures = real.standardFolder(platform::StandardFolder::Pictures);
+    const QString music = real.standardFolder(platform::StandardFolder::Music);
+    if (saved.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", saved);
+    QCOMPARE(real.standardFolder(platform::StandardFolder::Home), QDir::homePath());
+    QCOMPARE(pictures, QDir::homePath() + "/Bilder");
+    QCOMPARE(music, QDir::homePath() + "/Musik");
+#else
+    QSKIP("The user-dirs file is for Unix desktops");
+#endif
 }
 
 int main(int argc, char** argv)

@@ -9,6 +9,7 @@
 #include "notepad.h"
 #include "regional.h"
 
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +17,8 @@
 #include <QTableWidget>
 #include <QTimeEdit>
 #include <QtTest>
+
+#include <optional>
 
 namespace
 {
@@ -44,6 +47,17 @@ QString FocusPath(const MainWindow& form)
     return focus->objectName();
 }
 
+// As a keyboard sends the characters: Shift pressed on its own before a
+// shifted separator.
+void TypeAsAKeyboard(QWidget* target, const QString& text)
+{
+    for (QChar c : text) {
+        if (!c.isLetterOrNumber() && !c.isSpace())
+            QTest::keyPress(target, Qt::Key_Shift);
+        QTest::keyClick(target, c.toLatin1());
+    }
+}
+
 // Keys as a user types them: "Tab", "Ctrl+PgDown", "Return", "text:..." for
 // characters typed one after the other, or "date:YYYY-MM-DD" for a date typed
 // as the user's regional format writes it.
@@ -57,13 +71,7 @@ void Press(const QString& keys)
             continue;
         }
         if (key.startsWith(QLatin1String("time:"))) {
-            // As a keyboard sends them: Shift pressed on its own before a
-            // shifted separator.
-            for (QChar c : core::TimeText(QTime::fromString(key.mid(5)))) {
-                if (!c.isLetterOrNumber() && !c.isSpace())
-                    QTest::keyPress(target, Qt::Key_Shift);
-                QTest::keyClick(target, c.toLatin1());
-            }
+            TypeAsAKeyboard(target, core::TimeText(QTime::fromString(key.mid(5))));
             continue;
         }
         if (key.startsWith(QLatin1String("date:"))) {
@@ -78,6 +86,37 @@ void Press(const QString& keys)
         QTest::keyClick(target, code, combination.keyboardModifiers());
     }
 }
+
+// Where a click lands in a picker's field, counted from 0 in the order its
+// text shows them, in its editor's own coordinates: where the editor puts
+// the cursor just after the field's first character (before a one-character
+// field's only one). Nothing when the text has no such field.
+std::optional<QPoint> FieldPoint(QLineEdit& editor, int field)
+{
+    const QString text = editor.displayText();
+    qsizetype start = -1;
+    for (qsizetype i = 0, seen = 0; i < text.size() && start < 0; i++)
+        if (text[i].isLetterOrNumber() && (i == 0 || !text[i - 1].isLetterOrNumber()) &&
+            seen++ == field)
+            start = i;
+    if (start < 0)
+        return std::nullopt;
+    const bool wide = start + 1 < text.size() && text[start + 1].isLetterOrNumber();
+    const qsizetype cursor = start + (wide ? 1 : 0);
+    const int y = editor.height() / 2;
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < editor.width(); x++) {
+        if (editor.cursorPositionAt({x, y}) == cursor) {
+            if (first < 0)
+                first = x;
+            last = x;
+        }
+    }
+    if (first < 0)
+        return std::nullopt;
+    return QPoint((first + last) / 2, y);
+}
 } // namespace
 
 class TestKeyboard : public QObject
@@ -88,6 +127,9 @@ private slots:
     void keys();
     void tabClickTakesTheKeys_data();
     void tabClickTakesTheKeys();
+    void clickedFieldTakesTheTyping_data();
+    void clickedFieldTakesTheTyping();
+    void arrowsBesideTheTextStillAct();
 };
 
 void TestKeyboard::keys_data()
@@ -239,6 +281,149 @@ void TestKeyboard::tabClickTakesTheKeys()
     QCOMPARE(Find<QTableWidget>(form, "homeworkPage", "list")->rowCount(), 2);
     QCOMPARE(Find<QTimeEdit>(form, "alarmPage", "alarm1Time")->time(), QTime(12, 9, 22));
     QCOMPARE(tabs->currentIndex(), to);
+}
+
+// The user clicks into a field of a picker and types: the click selects the
+// whole field, so the typing replaces it and goes on into the fields after
+// it; the other keys act as they do after Tab. "whole:" types the value as
+// the picker shows it, separators included, as a keyboard sends them.
+void TestKeyboard::clickedFieldTakesTheTyping_data()
+{
+    QTest::addColumn<QString>("picker");
+    // The fields clicked, in order; -1 for the first field's frame, -2 for
+    // the second's...
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("expected"); // ISO 8601
+
+    QTest::newRow("alarm: the hour clicked, a whole time typed")
+        << "alarmPage/alarm1Time" << QList<int>{0} << "whole:16:29:50"
+        << "alarmPage/alarm1Time"
+        << "16:29:50";
+    QTest::newRow("alarm: the minute clicked, a minute typed")
+        << "alarmPage/alarm1Time" << QList<int>{1} << "text:47"
+        << "alarmPage/alarm1Time"
+        << "12:47:22";
+    QTest::newRow("alarm: the seconds clicked, then the hour, a morning time typed")
+        << "alarmPage/alarm2Time" << QList<int>{2, 0} << "whole:06:05:04"
+        << "alarmPage/alarm2Time"
+        << "06:05:04";
+    QTest::newRow("alarm: the frame above the hour clicked, a whole time typed")
+        << "alarmPage/alarm1Time" << QList<int>{-1} << "whole:16:29:50"
+        << "alarmPage/alarm1Time"
+        << "16:29:50";
+    QTest::newRow("alarm: the frame above the seconds clicked, seconds typed")
+        << "alarmPage/alarm1Time" << QList<int>{-3} << "text:05"
+        << "alarmPage/alarm1Time"
+        << "12:09:05";
+    QTest::newRow("homework: the frame above the year clicked, a year typed, nothing stepped")
+        << "homeworkPage/dueDate" << QList<int>{-3} << "text:2031"
+        << "homeworkPage/dueDate"
+        << "2031-11-01";
+    QTest::newRow("alarm: the minute clicked, the arrows step it")
+        << "alarmPage/alarm1Time" << QList<int>{1} << "Up Up Up Down"
+        << "alarmPage/alarm1Time"
+        << "12:11:22";
+    QTest::newRow("alarm: the hour clicked, Tab leaves the picker whole")
+        << "alarmPage/alarm1Time" << QList<int>{0} << "Tab"
+        << "alarmPage/arm1Button"
+        << "12:09:22";
+    QTest::newRow("alarm: the seconds clicked, Shift+Tab leaves the picker whole")
+        << "alarmPage/alarm1Time" << QList<int>{2} << "Shift+Tab"
+        << "tabs"
+        << "12:09:22";
+    QTest::newRow("homework: the hour clicked, a whole time typed")
+        << "homeworkPage/dueTime" << QList<int>{0} << "whole:16:29:50"
+        << "homeworkPage/dueTime"
+        << "16:29:50";
+    QTest::newRow("homework: the date's first field clicked, a whole date typed")
+        << "homeworkPage/dueDate" << QList<int>{0} << "whole:2025-12-19"
+        << "homeworkPage/dueDate"
+        << "2025-12-19";
+    QTest::newRow("homework: the year clicked, a year typed")
+        << "homeworkPage/dueDate" << QList<int>{2} << "text:2031"
+        << "homeworkPage/dueDate"
+        << "2031-11-01";
+    QTest::newRow("homework: the year clicked, the arrows step it")
+        << "homeworkPage/dueDate" << QList<int>{2} << "Down"
+        << "homeworkPage/dueDate"
+        << "2005-11-01";
+    QTest::newRow("homework: the date clicked, Tab leaves it whole for the time")
+        << "homeworkPage/dueDate" << QList<int>{1} << "Tab"
+        << "homeworkPage/dueTime"
+        << "2006-11-01";
+}
+
+void TestKeyboard::clickedFieldTakesTheTyping()
+{
+    QFETCH(QString, picker);
+    QFETCH(QList<int>, clicks);
+    QFETCH(QString, keys);
+    QFETCH(QString, focus);
+    QFETCH(QString, expected);
+
+    FakePlatform fake;
+    fake.seedEmptyDataFiles();
+    MainWindow form(fake, fake.dataFolder());
+    QVERIFY(ShowActive(form));
+    auto* tabs = Find<QTabBar>(form, "tabs");
+    tabs->setCurrentIndex(picker.startsWith(QLatin1String("alarm")) ? 4 : 3);
+    tabs->setFocus(Qt::MouseFocusReason);
+    auto* edit = static_cast<QDateTimeEdit*>(Control(form, picker));
+    auto* editor = edit->findChild<QLineEdit*>();
+    const bool isTime = qobject_cast<QTimeEdit*>(edit) != nullptr;
+    for (int field : clicks) {
+        // A negative number: the frame above the field, outside the text.
+        const std::optional<QPoint> at = FieldPoint(*editor, field < 0 ? -field - 1 : field);
+        QVERIFY2(at, qPrintable(edit->text()));
+        if (field >= 0) {
+            QTest::mouseClick(editor, Qt::LeftButton, {}, *at);
+            continue;
+        }
+        const QPoint onFrame(editor->mapTo(edit, *at).x(), 1);
+        QVERIFY(!editor->geometry().contains(onFrame));
+        QTest::mouseClick(edit, Qt::LeftButton, {}, onFrame);
+    }
+    QCOMPARE(FocusPath(form), picker);
+    if (keys.startsWith(QLatin1String("whole:"))) {
+        const QString value = keys.mid(6);
+        const QLocale locale = edit->locale();
+        TypeAsAKeyboard(
+            QApplication::focusWidget(),
+            isTime ? locale.toString(QTime::fromString(value), edit->displayFormat())
+                   : locale.toString(QDate::fromString(value, Qt::ISODate), edit->displayFormat()));
+    } else {
+        Press(keys);
+    }
+
+    QCOMPARE(FocusPath(form), focus);
+    if (isTime)
+        QCOMPARE(edit->time(), QTime::fromString(expected));
+    else
+        QCOMPARE(edit->date(), QDate::fromString(expected, Qt::ISODate));
+}
+
+// The mouse on the arrows beside a picker's text: the time's up arrow steps
+// its field, the date's arrow opens the calendar and changes nothing.
+void TestKeyboard::arrowsBesideTheTextStillAct()
+{
+    FakePlatform fake;
+    fake.seedEmptyDataFiles();
+    MainWindow form(fake, fake.dataFolder());
+    QVERIFY(ShowActive(form));
+    auto* tabs = Find<QTabBar>(form, "tabs");
+
+    tabs->setCurrentIndex(4);
+    auto* time = Find<QTimeEdit>(form, "alarmPage", "alarm1Time");
+    QTest::mouseClick(time, Qt::LeftButton, {}, {time->width() - 4, time->height() / 4});
+    QCOMPARE(time->time(), QTime(13, 9, 22));
+
+    tabs->setCurrentIndex(3);
+    auto* date = Find<QDateEdit>(form, "homeworkPage", "dueDate");
+    QTest::mouseClick(date, Qt::LeftButton, {}, {date->width() - 4, date->height() / 2});
+    QVERIFY(date->calendarWidget()->isVisible());
+    QCOMPARE(date->date(), QDate(2006, 11, 1));
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -135,6 +135,8 @@ private slots:
     void loadReadsMarks();
     void chosenPicture_data();
     void chosenPicture();
+    void pictureDialogsOpenWhereThePicturesAre_data();
+    void pictureDialogsOpenWhereThePicturesAre();
     void clipboard();
     void roundTripRestoresPicturesExactly();
     void damagedSavedPicturesAtStart();
@@ -333,6 +335,82 @@ void TestStudent::chosenPicture()
     }
     // Nothing is copied before the close.
     QVERIFY(!QFile::exists(fake.path("student_image.bmp")));
+}
+
+// The folder each picture dialog opens in, through a run. Steps: "photo" or
+// "table" clicks that page's Brows button, with ":file" the file chosen in
+// the dialog (a bitmap, or bytes that are none for damaged.bmp), without it
+// the dialog is cancelled; "gone:folder" removes a folder. Paths are in the
+// test's folder; "~" is the user's home.
+void TestStudent::pictureDialogsOpenWhereThePicturesAre_data()
+{
+    QTest::addColumn<QString>("pictures"); // the system's Pictures folder; empty: it names none
+    QTest::addColumn<QStringList>("made");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("opened");
+
+    QTest::newRow("nothing chosen yet: Pictures")
+        << "Pictures" << QStringList{"Pictures"} << QStringList{"photo", "table"}
+        << QStringList{"Pictures", "Pictures"};
+    QTest::newRow("no Pictures folder: home")
+        << "Pictures" << QStringList{} << QStringList{"photo", "table"} << QStringList{"~", "~"};
+    QTest::newRow("the system names no Pictures folder: home")
+        << "" << QStringList{} << QStringList{"table"} << QStringList{"~"};
+    QTest::newRow("a photo chosen: both dialogs open in its folder next")
+        << "Pictures" << QStringList{"Pictures", "x/y"}
+        << QStringList{"photo:x/y/a.bmp", "photo", "table"}
+        << QStringList{"Pictures", "x/y", "x/y"};
+    QTest::newRow("a time table chosen: the photo's dialog opens in its folder")
+        << "Pictures" << QStringList{"x/y"} << QStringList{"table:x/y/a.bmp", "photo"}
+        << QStringList{"~", "x/y"};
+    QTest::newRow("the last one chosen counts")
+        << "Pictures" << QStringList{"x/y"}
+        << QStringList{"photo:x/a.bmp", "table:x/y/b.bmp", "photo:x/c.bmp", "table"}
+        << QStringList{"~", "x", "x/y", "x"};
+    QTest::newRow("a cancelled dialog changes nothing")
+        << "Pictures" << QStringList{"x"} << QStringList{"photo:x/a.bmp", "table", "photo"}
+        << QStringList{"~", "x", "x"};
+    QTest::newRow("a file that cannot be shown still names its folder")
+        << "Pictures" << QStringList{"x"} << QStringList{"photo:x/damaged.bmp", "photo"}
+        << QStringList{"~", "x"};
+    QTest::newRow("its folder gone since: Pictures again")
+        << "Pictures" << QStringList{"Pictures", "x"}
+        << QStringList{"table:x/a.bmp", "gone:x", "table"} << QStringList{"Pictures", "Pictures"};
+}
+
+void TestStudent::pictureDialogsOpenWhereThePicturesAre()
+{
+    QFETCH(QString, pictures);
+    QFETCH(QStringList, made);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, opened);
+
+    FakePlatform fake;
+    fake.seedEmptyDataFiles();
+    fake.picturesFolder = pictures.isEmpty() ? QString() : fake.path(pictures);
+    QDir folder(fake.dir.path());
+    for (const QString& name : made)
+        QVERIFY(folder.mkpath(name));
+    MainWindow form(fake, fake.dataFolder());
+    for (const QString& step : steps) {
+        const QString chooser = step.section(':', 0, 0);
+        const QString file = step.section(':', 1);
+        if (chooser == QLatin1String("gone")) {
+            QVERIFY(QDir(fake.path(file)).removeRecursively());
+            continue;
+        }
+        if (!file.isEmpty())
+            fake.write(file, file.endsWith(QLatin1String("damaged.bmp"))
+                                 ? QByteArray("BM no bitmap")
+                                 : Encoded(Solid({8, 8}, Qt::red), "bmp"));
+        fake.dialogAnswers = {file.isEmpty() ? QString() : fake.path(file)};
+        (chooser == QLatin1String("photo") ? ChoosePhoto(form) : ChooseTimeTable(form))->click();
+    }
+
+    QStringList expected;
+    for (const QString& name : opened)
+        expected.append(name == QLatin1String("~") ? fake.homeFolder : fake.path(name));
+    QCOMPARE(fake.dialogFolders, expected);
 }
 
 void TestStudent::clipboard()

@@ -7,18 +7,69 @@
 // order. A date typed with its separators ("12/19/2025") fills the fields it
 // names: Qt moves on by itself once a field is full, and the separator typed
 // next would move on once more.
+//
+// A click in a field, or on the frame above or below it, selects the whole
+// field, as the desktops' own pickers do, so what is typed next replaces it
+// and moves on. Qt leaves the cursor where the click fell, and digits typed
+// into a field that is already full are dropped.
 
 #include <QDateEdit>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QTimeEdit>
 
 template <typename Edit> class WholePicker : public Edit
 {
 public:
-    using Edit::Edit;
+    explicit WholePicker(QWidget* parent = nullptr) : Edit(parent)
+    {
+        this->lineEdit()->installEventFilter(this);
+    }
 
 protected:
+    // The click reaches the field's editor, not the picker. The editor
+    // places the cursor, which makes the field under it the current one;
+    // a plain click then selects that field. A drag or a Shift+click keeps
+    // the selection the user made.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        QLineEdit* editor = this->lineEdit();
+        if (watched != editor || event->type() != QEvent::MouseButtonRelease ||
+            static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            return Edit::eventFilter(watched, event);
+        static_cast<QObject*>(editor)->event(event);
+        if (!editor->hasSelectedText())
+            this->setSelectedSection(this->currentSection());
+        return true;
+    }
+
+    // With the calendar's arrow, Qt takes a press on the frame for one on
+    // the up arrow, which a picker drawn as a drop-down does not have, and
+    // steps the field.
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (this->calendarPopup() && !besideText(event->position().toPoint()))
+            return event->accept();
+        Edit::mousePressEvent(event);
+    }
+
+    // A click on the picker's frame around the text, which the editor never
+    // sees, selects the field above or below it; one on the arrows beside
+    // the text only steps or opens the calendar, as ever.
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        Edit::mouseReleaseEvent(event);
+        const QPoint at = event->position().toPoint();
+        if (event->button() != Qt::LeftButton || besideText(at))
+            return;
+        QLineEdit* editor = this->lineEdit();
+        const int x = editor->mapFrom(this, at).x();
+        editor->setCursorPosition(editor->cursorPositionAt({x, editor->height() / 2}));
+        this->setSelectedSection(this->currentSection());
+    }
+
     // Tab and Shift+Tab only: the pickers move between their fields through
     // the same function for separators and the arrow keys.
     bool event(QEvent* event) override
@@ -67,6 +118,14 @@ protected:
     }
 
 private:
+    // Whether a point of the picker is on the side of its text where the
+    // arrows are.
+    bool besideText(QPoint at) const
+    {
+        const QRect text = this->lineEdit()->geometry();
+        return this->isRightToLeft() ? at.x() < text.left() : at.x() > text.right();
+    }
+
     bool movedOnByItself = false;
 };
 

@@ -8,7 +8,10 @@
 #include "place.h"
 #include "regional.h"
 #include "services.h"
+#include "startfolder.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -201,9 +204,17 @@ void AlarmPage::snooze()
     reschedule();
 }
 
+// The dialog opens in the folder of the sound the field shows, else in the
+// user's Music folder, else in the home folder. A relative path in the field
+// names no folder of its own: it would be the working directory's.
 void AlarmPage::chooseSound()
 {
-    if (const std::optional<QString> path = services.chooseFileToOpen(this, SoundFilter))
+    const QString shown = soundPath->text();
+    const QString start = FirstExistingFolder(
+        {QDir::isAbsolutePath(shown) ? QFileInfo(shown).absolutePath() : QString(),
+         services.standardFolder(platform::StandardFolder::Music),
+         services.standardFolder(platform::StandardFolder::Home)});
+    if (const std::optional<QString> path = services.chooseFileToOpen(this, SoundFilter, start))
         soundPath->setText(*path);
 }
 

@@ -4,6 +4,7 @@
 #include "picturebox.h"
 #include "picturefile.h"
 #include "services.h"
+#include "startfolder.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -28,10 +29,16 @@ void PictureSlot::take(const core::Picture& picture)
 
 void PictureSlot::choose(platform::Services& services, QWidget* dialogParent)
 {
+    const QString start = FirstExistingFolder(
+        {*chosenFolder, services.standardFolder(platform::StandardFolder::Pictures),
+         services.standardFolder(platform::StandardFolder::Home)});
     const std::optional<QString> path =
-        services.chooseFileToOpen(dialogParent, QStringLiteral("BMP Images|*.bmp"));
+        services.chooseFileToOpen(dialogParent, QStringLiteral("BMP Images|*.bmp"), start);
     if (!path)
         return;
+    // Also when the file cannot be shown: the user was choosing in that
+    // folder, and the next try most likely goes there again.
+    *chosenFolder = QFileInfo(*path).absolutePath();
     const core::Expected<core::Picture> picture = core::ReadChosenPicture(*path);
     if (!picture)
         return services.showError(picture.error().text);

@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class DataFiles;
@@ -40,7 +41,13 @@ public:
     bool replaced() const { return newPicture; }
     // Lets the user choose a picture file and takes it in; a file that
     // cannot be shown is reported, the picture held before left as it was.
+    // The dialog opens in the folder the last picture was chosen from, by
+    // this slot or one it shares that folder with, else in the user's
+    // Pictures folder, else in the home folder.
     void choose(platform::Services& services, QWidget* dialogParent);
+    // From now on, the two slots' dialogs open where either's last picture
+    // was chosen.
+    void shareChosenFolder(PictureSlot& other) { chosenFolder = other.chosenFolder; }
     void takeImage(const QImage& image);
 
     // The picture the record marks; what went wrong when it cannot be shown.
@@ -57,4 +64,6 @@ private:
     QString fileName;
     bool markedAtStart = false;
     bool newPicture = false;
+    // For this run only; empty until a picture is chosen.
+    std::shared_ptr<QString> chosenFolder = std::make_shared<QString>();
 };

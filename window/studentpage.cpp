@@ -61,6 +61,7 @@ StudentPage::StudentPage(platform::Services& services, DataFiles& files,
         PlaceButton(this, "browseButton", {444, 124, 75, 18}, QStringLiteral("Brows..."));
     browseButton->setAccessibleName(tr("Choose the student photo"));
     photoSlot = new PictureSlot(photo, photoPlaceholder, core::DataFile::StudentPhoto, this);
+    photoSlot->shareChosenFolder(timeTablePicture);
 
     connect(browseButton, &QPushButton::clicked, this, &StudentPage::choosePhoto);
     for (QLineEdit* field : {name, socialId, school, schoolId})

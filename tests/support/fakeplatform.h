@@ -3,8 +3,8 @@
 // boxes and error boxes are collected instead of shown, file dialogs answer
 // from a script, the clock is set by the test, sound and URL calls are
 // recorded, and the program's folder is a fresh temporary directory (no bin
-// folder, so the data files live there too). With realSound set, sounds go
-// to the real sound output as well.
+// folder, so the data files live there too), which is also the user's home.
+// With realSound set, sounds go to the real sound output as well.
 
 #include "datafolder.h"
 #include "systemservices.h"
@@ -37,7 +37,13 @@ public:
     QList<bool> answers;       // answered in order; none left is Yes, the default
     QStringList dialogFilters; // filter of each file dialog run
     QStringList dialogAnswers; // answered in order; an empty entry, or none, is Cancel
-    QStringList sounds;        // "play <path>" or "stop"
+    QStringList dialogFolders; // the folder each file dialog was to open in
+    // The user's standard folders as the system names them; only home is
+    // made. An empty one is a folder the system names none for.
+    QString homeFolder = dir.path();
+    QString picturesFolder = dir.filePath("Pictures");
+    QString musicFolder = dir.filePath("Music");
+    QStringList sounds; // "play <path>" or "stop"
     QList<QUrl> urls;
     QDateTime clock = QDateTime(QDate(2026, 12, 15), QTime(7, 0, 0));
     bool trayAvailable = true;
@@ -55,13 +61,27 @@ public:
         questions.append(text);
         return answers.isEmpty() || answers.takeFirst();
     }
-    std::optional<QString> chooseFileToOpen(QWidget*, const QString& filter) override
+    std::optional<QString> chooseFileToOpen(QWidget*, const QString& filter,
+                                            const QString& startFolder) override
     {
         dialogFilters.append(filter);
+        dialogFolders.append(startFolder);
         const QString answer = dialogAnswers.isEmpty() ? QString() : dialogAnswers.takeFirst();
         if (answer.isEmpty())
             return std::nullopt;
         return answer;
+    }
+    QString standardFolder(platform::StandardFolder kind) override
+    {
+        switch (kind) {
+        case platform::StandardFolder::Home:
+            return homeFolder;
+        case platform::StandardFolder::Pictures:
+            return picturesFolder;
+        case platform::StandardFolder::Music:
+            return musicFolder;
+        }
+        return QString();
     }
     std::optional<QString> executableDirectory() override { return executableDir; }
     QString userDataFolder() override { return userData; }
