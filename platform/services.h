@@ -127,6 +127,8 @@ public:
     // moment armed for (also after a suspend across it). A setting of the
     // clock or of its zone gives clockChanged() instead and the moment must
     // be armed again. Arming again replaces the moment.
+    // Where the system lets the program, the moment armed also wakes the
+    // computer from sleep.
     virtual void armWallClock(qint64 msecsSinceEpoch) = 0;
     virtual void disarmWallClock() = 0;
 

@@ -7,6 +7,7 @@
 #include "singlecopy.h"
 #include "soundoutput.h"
 #include "termination.h"
+#include "waker.h"
 #include "wallclocktimer.h"
 
 #include <QApplication>
@@ -211,12 +212,22 @@ void SystemServices::armWallClock(qint64 msecsSinceEpoch)
         connect(wallClock, &WallClockTimer::clockChanged, this, &Services::clockChanged);
     }
     wallClock->arm(msecsSinceEpoch);
+    if (!waker)
+        waker = new Waker(FindWakeHelper(ExecutableDirectory()), this);
+    waker->wakeFor(msecsSinceEpoch);
 }
 
 void SystemServices::disarmWallClock()
 {
     if (wallClock)
         wallClock->disarm();
+    if (waker)
+        waker->disarm();
+}
+
+std::optional<QString> SystemServices::whyNoWaking()
+{
+    return Waker::whyNoWaking(FindWakeHelper(ExecutableDirectory()));
 }
 
 QList<int> SystemServices::registerDesignFont()

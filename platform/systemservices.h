@@ -9,6 +9,7 @@ namespace platform
 class SingleCopy;
 class SoundOutput;
 class WallClockTimer;
+class Waker;
 
 class SystemServices : public Services
 {
@@ -41,11 +42,17 @@ public:
     QList<int> registerDesignFont() override;
     void watchTerminationRequests() override;
 
+    // Nothing where the computer can be woken from sleep for an alarm, else
+    // why not. Asks the system and waits for the answer: for --version.
+    std::optional<QString> whyNoWaking();
+
 private:
     // Nothing is opened until the first sound.
     SoundOutput& sound();
     SoundOutput* soundOutput = nullptr;
     WallClockTimer* wallClock = nullptr;
+    // Started with the first moment armed.
+    Waker* waker = nullptr;
     SingleCopy* singleCopy = nullptr;
 };
 
