@@ -132,6 +132,11 @@ public:
     virtual void armWallClock(qint64 msecsSinceEpoch) = 0;
     virtual void disarmWallClock() = 0;
 
+    // While an alarm rings (true) the computer is kept from falling asleep,
+    // until told it may again (false); where the system cannot, nothing
+    // happens.
+    virtual void keepAwake(bool awake) = 0;
+
     // Makes the window's design font available where the system lacks it;
     // returns the application font ids registered.
     virtual QList<int> registerDesignFont() = 0;

@@ -3,6 +3,7 @@
 #include "appinfo.h"
 #include "executable.h"
 #include "fonts.h"
+#include "keepawake.h"
 #include "ownership.h"
 #include "singlecopy.h"
 #include "soundoutput.h"
@@ -223,6 +224,13 @@ void SystemServices::disarmWallClock()
         wallClock->disarm();
     if (waker)
         waker->disarm();
+}
+
+void SystemServices::keepAwake(bool awake)
+{
+    if (!keeper)
+        keeper = new KeepAwake(this);
+    keeper->hold(awake);
 }
 
 std::optional<QString> SystemServices::whyNoWaking()

@@ -6,6 +6,7 @@
 namespace platform
 {
 
+class KeepAwake;
 class SingleCopy;
 class SoundOutput;
 class WallClockTimer;
@@ -39,6 +40,7 @@ public:
     bool trayReportsDoubleClick() override;
     void armWallClock(qint64 msecsSinceEpoch) override;
     void disarmWallClock() override;
+    void keepAwake(bool awake) override;
     QList<int> registerDesignFont() override;
     void watchTerminationRequests() override;
 
@@ -53,6 +55,7 @@ private:
     WallClockTimer* wallClock = nullptr;
     // Started with the first moment armed.
     Waker* waker = nullptr;
+    KeepAwake* keeper = nullptr;
     SingleCopy* singleCopy = nullptr;
 };
 
