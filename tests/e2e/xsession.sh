@@ -75,13 +75,16 @@ hide_to_tray() {
   wait_map_state "$1" IsUnMapped || { echo "the window did not go to the tray"; exit 1; }
 }
 
-# install_program DIR: the executable and what the build puts beside it.
+# install_program DIR: the executable and what the build puts beside it: the
+# default alarm.wav and, where it is built, the wake helper.
 install_program() {
   mkdir -p "$1"
   cp "$TAVELIN_BIN" "$1/tavelin"
-  local wav
+  local wav helper
   wav="$(dirname "$TAVELIN_BIN")/alarm.wav"
   [ -f "$wav" ] && cp "$wav" "$1/"
+  helper="$(dirname "$TAVELIN_BIN")/tavelin-wake"
+  [ -x "$helper" ] && cp "$helper" "$1/"
   return 0
 }
 
