@@ -6,6 +6,9 @@
 #if defined(Q_OS_LINUX)
 #include <QByteArray>
 #include <QProcess>
+
+#include <fcntl.h>
+#include <unistd.h>
 #elif defined(Q_OS_WIN)
 #include <QDateTime>
 
@@ -62,6 +65,32 @@ bool ClockCanWake()
             return true;
     return false;
 }
+
+// Has every file above the standard three close at exec. Runs in the child
+// between fork and exec, so it calls nothing but the system; the files Qt
+// reports a failed exec through stay open until then.
+void CloseAtExec(int limit)
+{
+    if (::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) == 0)
+        return;
+    for (int file = 3; file < limit; ++file) {
+        const int flags = ::fcntl(file, F_GETFD);
+        if (flags >= 0 && !(flags & FD_CLOEXEC))
+            ::fcntl(file, F_SETFD, flags | FD_CLOEXEC);
+    }
+}
+
+// The helper holds a privilege, so it gets nothing of the program's but its
+// input, output and error: files a library left open across exec (the
+// sound server's shared memory, say) stay here.
+void Start(QProcess& process, const QString& helper)
+{
+    const long most = ::sysconf(_SC_OPEN_MAX);
+    const int limit = most > 0 ? int(std::min<long>(most, 1 << 20)) : 1024;
+    process.setChildProcessModifier([limit] { CloseAtExec(limit); });
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(helper, QStringList());
+}
 } // namespace
 
 // The helper runs from the first moment told to the end of the run and
@@ -106,7 +135,6 @@ private:
     void start()
     {
         process = std::make_unique<QProcess>();
-        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         // Read only so that they do not pile up: a refused line changes
         // nothing the program relies on, and "unavailable" comes with the
         // helper's end.
@@ -119,7 +147,7 @@ private:
                                  stop();
                          });
         state = State::Running;
-        process->start(helper, QStringList());
+        Start(*process, helper);
     }
 
     void stop()
@@ -143,8 +171,7 @@ std::optional<QString> Waker::whyNoWaking(const QString& helper)
     if (helper.isEmpty())
         return tr("no wake helper is installed with Tavelin");
     QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(helper, QStringList());
+    Start(process, helper);
     if (!process.waitForStarted(AnswerMsecs))
         return tr("the wake helper does not start: %1").arg(process.errorString());
     while (!process.canReadLine() && process.waitForReadyRead(AnswerMsecs)) {

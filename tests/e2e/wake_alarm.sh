@@ -5,7 +5,8 @@
 #   wake_alarm.sh capability   the helper allowed to wake the computer (the
 #       copy given cap_wake_alarm, run by root, who may anyway): once alarm 1
 #       is armed the helper's timer (/proc/PID/fdinfo) is on the alarm clock
-#       (clockid 8) at the alarm's own second; the alarm rings in that second;
+#       (clockid 8) at the alarm's own second, and the helper holds no file
+#       of the program's; the alarm rings in that second;
 #       disabling the alarm tells the helper 0, which it answers "disarmed";
 #       the helper ends with the program.
 #   wake_alarm.sh unavailable  run without CAP_WAKE_ALARM even for root (out
@@ -117,6 +118,10 @@ if [ "$mode" = capability ]; then
     [ "$(readlink "$f")" != 'anon_inode:[timerfd]' ] || timer=${f##*/}
   done
   [ -n "$timer" ] || fail "no timer among the helper's files: $(ls -l /proc/"$helper"/fd)"
+  # Nothing of the program's reaches it (the data folder's lock, the display,
+  # the sound server): its input, output and error, and its timer.
+  files=$(ls /proc/"$helper"/fd | sort -n | tr '\n' ' ')
+  [ "$files" = "0 1 2 $timer " ] || fail "the helper holds more than its own files: $(ls -l /proc/"$helper"/fd)"
   # Set once the helper has read its line: for the moment itself
   # (TFD_TIMER_ABSTIME, flags 01), on the alarm clock, with the seconds
   # left between what the clock read before and after matching the alarm's.
