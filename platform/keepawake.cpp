@@ -1,7 +1,6 @@
 #include "keepawake.h"
 
 #ifdef TAVELIN_WITH_DBUS
-#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusReply>
