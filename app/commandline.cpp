@@ -4,6 +4,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace
 {
@@ -73,12 +74,16 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     return command;
 }
 
-QString VersionText(const QString& dataFolder)
+QString VersionText(const QString& dataFolder, const std::optional<QString>& noWaking)
 {
+    const QString waking =
+        noWaking ? QCoreApplication::translate("VersionText", "not available (%1)").arg(*noWaking)
+                 : QCoreApplication::translate("VersionText", "available");
     return QStringLiteral("Tavelin %1\n"
                           "Licence: %2 (%3).\n"
                           "This is free software: you are free to change and share it. There is "
                           "NO WARRANTY, to the extent permitted by law.\n"
                           "Data folder: %4\n")
-        .arg(core::Version, core::LicenceId, core::LicenceName, dataFolder);
+               .arg(core::Version, core::LicenceId, core::LicenceName, dataFolder) +
+           QCoreApplication::translate("VersionText", "Waking from sleep: %1\n").arg(waking);
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 struct CommandLine {
     enum class Action {
         Run,
@@ -27,5 +29,6 @@ struct CommandLine {
 CommandLine ParseCommandLine(const QStringList& arguments);
 
 // The answer to --version, naming the data folder in use (or why there is
-// none).
-QString VersionText(const QString& dataFolder);
+// none) and saying whether the computer can be woken from sleep for an
+// alarm (noWaking: why not).
+QString VersionText(const QString& dataFolder, const std::optional<QString>& noWaking);

@@ -57,7 +57,7 @@ int main(int argc, char** argv)
         // path on every system.
         QCoreApplication core(argc, argv);
         platform::SystemServices services;
-        Print(stdout, VersionText(DataFolderText(services)));
+        Print(stdout, VersionText(DataFolderText(services), services.whyNoWaking()));
         return command.exitCode;
     }
     case CommandLine::Action::Run:

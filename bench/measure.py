@@ -222,9 +222,13 @@ def install_tavelin(args, work):
     app = os.path.join(work, "tavelin")
     os.makedirs(app, exist_ok=True)
     shutil.copy2(os.path.join(args.build, "tavelin"), app)
-    wav = os.path.join(args.build, "alarm.wav")
-    if os.path.exists(wav):
-        shutil.copy2(wav, app)
+    # What the build puts beside the program: the default sound and, where
+    # it is built, the wake helper, which the armed alarms start and whose
+    # wake-ups count with Tavelin's (it runs in Tavelin's session).
+    for name in ("alarm.wav", "tavelin-wake"):
+        path = os.path.join(args.build, name)
+        if os.path.exists(path):
+            shutil.copy2(path, app)
     seed = {
         "student_info.dat": crlf(["Ann Example", "", "Example University", "42"]),
         "notes.txt": b"".join(b"note line %d about the week\r\r\n" % i for i in range(200)),

@@ -137,8 +137,15 @@ public:
     // moment armed for (also after a suspend across it). A setting of the
     // clock or of its zone gives clockChanged() instead and the moment must
     // be armed again. Arming again replaces the moment.
+    // Where the system lets the program, the moment armed also wakes the
+    // computer from sleep.
     virtual void armWallClock(qint64 msecsSinceEpoch) = 0;
     virtual void disarmWallClock() = 0;
+
+    // While an alarm rings (true) the computer is kept from falling asleep,
+    // until told it may again (false); where the system cannot, nothing
+    // happens.
+    virtual void keepAwake(bool awake) = 0;
 
     // Makes the window's design font available where the system lacks it;
     // returns the application font ids registered.

@@ -3,10 +3,12 @@
 #include "appinfo.h"
 #include "executable.h"
 #include "fonts.h"
+#include "keepawake.h"
 #include "ownership.h"
 #include "singlecopy.h"
 #include "soundoutput.h"
 #include "termination.h"
+#include "waker.h"
 #include "wallclocktimer.h"
 
 #include <QApplication>
@@ -225,12 +227,29 @@ void SystemServices::armWallClock(qint64 msecsSinceEpoch)
         connect(wallClock, &WallClockTimer::clockChanged, this, &Services::clockChanged);
     }
     wallClock->arm(msecsSinceEpoch);
+    if (!waker)
+        waker = new Waker(FindWakeHelper(ExecutableDirectory()), this);
+    waker->wakeFor(msecsSinceEpoch);
 }
 
 void SystemServices::disarmWallClock()
 {
     if (wallClock)
         wallClock->disarm();
+    if (waker)
+        waker->disarm();
+}
+
+void SystemServices::keepAwake(bool awake)
+{
+    if (!keeper)
+        keeper = new KeepAwake(this);
+    keeper->hold(awake);
+}
+
+std::optional<QString> SystemServices::whyNoWaking()
+{
+    return Waker::whyNoWaking(FindWakeHelper(ExecutableDirectory()));
 }
 
 QList<int> SystemServices::registerDesignFont()

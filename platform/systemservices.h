@@ -6,9 +6,11 @@
 namespace platform
 {
 
+class KeepAwake;
 class SingleCopy;
 class SoundOutput;
 class WallClockTimer;
+class Waker;
 
 class SystemServices : public Services
 {
@@ -40,14 +42,22 @@ public:
     bool trayReportsDoubleClick() override;
     void armWallClock(qint64 msecsSinceEpoch) override;
     void disarmWallClock() override;
+    void keepAwake(bool awake) override;
     QList<int> registerDesignFont() override;
     void watchTerminationRequests() override;
+
+    // Nothing where the computer can be woken from sleep for an alarm, else
+    // why not. Asks the system and waits for the answer: for --version.
+    std::optional<QString> whyNoWaking();
 
 private:
     // Nothing is opened until the first sound.
     SoundOutput& sound();
     SoundOutput* soundOutput = nullptr;
     WallClockTimer* wallClock = nullptr;
+    // Started with the first moment armed.
+    Waker* waker = nullptr;
+    KeepAwake* keeper = nullptr;
     SingleCopy* singleCopy = nullptr;
 };
 

@@ -14,6 +14,24 @@ cmake --build build-release -j"$(nproc)"
 cmake --install build-release >/dev/null
 echo "Installed in $prefix (run it again with: $prefix/bin/tavelin)"
 
+# The wake helper wakes the computer from sleep for the next alarm once its
+# file has the capability cap_wake_alarm, which only root can give (and an
+# install that replaces the file takes away). Without it Tavelin works all
+# the same, only a sleeping computer misses its alarm.
+helper=$prefix/libexec/tavelin/tavelin-wake
+if [ -x "$helper" ]; then
+  getcap=$(command -v getcap || echo /usr/sbin/getcap)
+  if "$getcap" "$helper" 2>/dev/null | grep -q cap_wake_alarm; then
+    :
+  elif [ "$(id -u)" -eq 0 ]; then
+    setcap cap_wake_alarm=ep "$helper" ||
+      echo "Could not give $helper the capability cap_wake_alarm: Tavelin will not wake the computer from sleep."
+  else
+    echo "To let Tavelin wake the computer from sleep for an alarm, run once:"
+    printf '    sudo setcap cap_wake_alarm=ep %q\n' "$helper"
+  fi
+fi
+
 # Earlier versions of this script ran Tavelin from build-release/, which kept
 # its data there. Copy that data once into the data folder, before the first
 # installed start would begin with empty files.

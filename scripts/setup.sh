@@ -22,8 +22,9 @@ packages=(
   lintian devscripts
   # The time zones the alarm schedule's tests step through.
   tzdata
-  # setcap, to give a copy of the wake helper its capability in its test.
-  libcap2-bin
+  # setcap, to give a copy of the wake helper its capability in its tests
+  # and the package's postinst; pgrep, to find the helper the program runs.
+  libcap2-bin procps
 )
 
 [ $# -eq 0 ] || packages=("$@")

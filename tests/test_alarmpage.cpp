@@ -76,6 +76,7 @@ private slots:
     void disarmingEndsItsOwnSnooze();
     void earlyTickInTheSameSecondDoesNothing();
     void wakesOnlyWhenSomethingIsDue();
+    void keptAwakeWhileRinging();
     void savesBothFilesByteExact();
     void loadAlarmTimes_data();
     void loadAlarmTimes();
@@ -479,6 +480,34 @@ void TestAlarmPage::wakesOnlyWhenSomethingIsDue()
     w.click("snoozeButton");
     QCOMPARE(w.fake.wallClockArmedFor,
              QDateTime(today, QTime(7, 0, 0, core::TickMarginMsecs)).toMSecsSinceEpoch());
+}
+
+// The computer stays awake from the first ring to whatever stops it (a
+// snooze, disarming) and again while the snooze's end rings; a preview is
+// no alarm, and a ring going on keeps the one request.
+void TestAlarmPage::keptAwakeWhileRinging()
+{
+    AlarmWindow w;
+    w.alarm1()->setTime(QTime(7, 30, 0));
+    w.alarm2()->setTime(QTime(7, 30, 5));
+    w.click("previewButton");
+    w.click("previewButton");
+    w.click("arm1Button");
+    w.click("arm2Button");
+    QCOMPARE(w.fake.keptAwake, QList<bool>{});
+    w.tickAt(QTime(7, 30, 0));
+    QCOMPARE(w.fake.keptAwake, QList<bool>{true});
+    w.tickAt(QTime(7, 30, 5));
+    QCOMPARE(w.fake.sounds,
+             (QStringList{w.defaultSound(), "stop", w.defaultSound(), w.defaultSound()}));
+    QCOMPARE(w.fake.keptAwake, QList<bool>{true});
+    w.click("snoozeButton");
+    QCOMPARE(w.fake.keptAwake, (QList<bool>{true, false}));
+    w.fake.runUntil(QDateTime(w.fake.clock.date(), QTime(7, 45, 0)));
+    QCOMPARE(w.fake.sounds.last(), w.defaultSound());
+    QCOMPARE(w.fake.keptAwake, (QList<bool>{true, false, true}));
+    w.click("arm1Button");
+    QCOMPARE(w.fake.keptAwake, (QList<bool>{true, false, true, false}));
 }
 
 void TestAlarmPage::savesBothFilesByteExact()

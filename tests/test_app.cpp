@@ -24,6 +24,7 @@ public:
 private slots:
     void commandLine_data();
     void commandLine();
+    void versionNamesLicenceAndDataFolder_data();
     void versionNamesLicenceAndDataFolder();
     void desktopKnowsTheProgramByItsId();
     void noDataFolderEndsBeforeAnyWindow();
@@ -89,12 +90,25 @@ void TestApp::commandLine()
     QVERIFY2(command.text.contains(says), qPrintable(command.text));
 }
 
+void TestApp::versionNamesLicenceAndDataFolder_data()
+{
+    QTest::addColumn<std::optional<QString>>("noWaking");
+    QTest::addColumn<QString>("waking");
+    QTest::newRow("waking available") << std::optional<QString>() << "available";
+    QTest::newRow("waking not available")
+        << std::optional<QString>("no permission to wake the computer (cap_wake_alarm)")
+        << "not available (no permission to wake the computer (cap_wake_alarm))";
+}
+
 void TestApp::versionNamesLicenceAndDataFolder()
 {
-    const QString text = VersionText("/home/ann/.local/share/org.example.Tavelin/");
+    QFETCH(std::optional<QString>, noWaking);
+    QFETCH(QString, waking);
+    const QString text = VersionText("/home/ann/.local/share/org.example.Tavelin/", noWaking);
     QVERIFY(text.startsWith("Tavelin 1."));
     QVERIFY(text.contains("GPL-3.0-or-later"));
-    QVERIFY(text.contains("Data folder: /home/ann/.local/share/org.example.Tavelin/\n"));
+    QVERIFY(text.contains("\nData folder: /home/ann/.local/share/org.example.Tavelin/\n"));
+    QVERIFY2(text.contains("\nWaking from sleep: " + waking + "\n"), qPrintable(text));
 }
 
 // The boxes keep "Tavelin" as their caption while the desktop and the

@@ -171,6 +171,8 @@ void AlarmPage::setSounding(bool sounding)
     if (alarmSounding == sounding)
         return;
     alarmSounding = sounding;
+    // A computer that fell asleep mid-ring would stop the sound.
+    services.keepAwake(sounding);
     emit ringingChanged(sounding);
 }
 

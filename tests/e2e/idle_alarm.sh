@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Idle costs nothing: with both alarms armed two hours ahead and the window in
-# the tray, the program's threads wake at most 3 times in 60 s (voluntary and
-# involuntary context switches, counted as bench/measure.py counts them).
+# the tray, the program's threads and the wake helper it runs for the alarms
+# wake at most 3 times in 60 s together (voluntary and involuntary context
+# switches, counted as bench/measure.py counts them).
 # Then an alarm set a few seconds ahead still rings in its second, through a
 # real sound server (a private PulseAudio with a null sink).
 source "$(dirname "$0")/xsession.sh"
@@ -37,8 +38,16 @@ click_control "$id" arm2
 show_tab "$id" student
 hide_to_tray "$id"
 
+# Where the helper runs (beside the program, and allowed to wake the
+# computer), it is told the alarms' moment and then sleeps with the program.
+helper=$(pgrep -P "$pid" -x tavelin-wake || true)
+if [ -n "$helper" ]; then
+  echo "counting the program and its wake helper"
+else
+  echo "counting the program alone: no wake helper runs"
+fi
 by_thread() {
-  for task in /proc/"$pid"/task/*; do
+  for task in /proc/"$pid"/task/* ${helper:+/proc/"$helper"/task/*}; do
     printf '%s %s\n' "$(cat "$task/comm")" \
       "$(awk '/^(voluntary|nonvoluntary)_ctxt_switches/ {s += $2} END {print s}' "$task/status")"
   done

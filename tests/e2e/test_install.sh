@@ -3,8 +3,8 @@
 # it here) and under DESTDIR staging; the desktop entries and the AppStream
 # data validate; the installed program answers --help and --version with no
 # display at all, refuses an unknown option with code 2, and says where its
-# data lives: the user's folder when installed, beside itself when copied
-# elsewhere.
+# data lives (the user's folder when installed, beside itself when copied
+# elsewhere) and whether it found its wake helper.
 set -euo pipefail
 source "$(dirname "$0")/installtree.sh"
 for tool in desktop-file-validate appstreamcli; do
@@ -42,6 +42,13 @@ grep -q '^Tavelin [0-9]' "$WORK/out" && grep -q 'GPL-3.0-or-later' "$WORK/out" |
 grep -qxF "Data folder: $WORK/home/.local/share/$id/ (yours, as Tavelin is installed)" "$WORK/out" || {
   echo "installed, but:"; cat "$WORK/out"; exit 1; }
 [ ! -e "$WORK/home/.local" ] || { echo "--version made the data folder"; exit 1; }
+# The installed program finds its wake helper in libexec/tavelin/, whatever
+# the helper then says it can do on this computer.
+waking=$(sed -n 's/^Waking from sleep: //p' "$WORK/out")
+[ -n "$waking" ] || { echo "--version says nothing about waking:"; cat "$WORK/out"; exit 1; }
+if [ "$(uname -s)" = Linux ] && [ "$waking" = "not available (no wake helper is installed with Tavelin)" ]; then
+  echo "the installed program does not find its wake helper"; exit 1
+fi
 
 code=0; run "$prefix/bin/tavelin" --help >"$WORK/out" 2>"$WORK/err" || code=$?
 [ "$code" -eq 0 ] && grep -q -- '--tray' "$WORK/out" || { echo "--help: code $code"; cat "$WORK/out" "$WORK/err"; exit 1; }
@@ -56,6 +63,8 @@ cp "$prefix/bin/tavelin" "$WORK/stick/bin/"
 out=$(run "$WORK/stick/bin/tavelin" --version)
 grep -qxF "Data folder: $WORK/stick/bin/ (beside the program)" <<<"$out" || {
   echo "a copy outside the tree:"; echo "$out"; exit 1; }
+grep -qxF "Waking from sleep: not available (no wake helper is installed with Tavelin)" <<<"$out" || {
+  echo "a copy without its helper:"; echo "$out"; exit 1; }
 
 # DESTDIR staging, as a package build does: the entries name the final
 # path, and the staged tree is an install tree too.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # cpack builds a Debian package holding the same files as an install under
-# /usr, with its library dependencies found by dpkg-shlibdeps, and its menu
-# entry starting /usr/bin/tavelin. Debian's own checks find nothing wrong:
+# /usr, with its library dependencies found by dpkg-shlibdeps, its menu
+# entry starting /usr/bin/tavelin, and a postinst that gives the wake helper
+# its capability. Debian's own checks find nothing wrong:
 # lintian shows no error and no warning, and in a hardened build
 # hardening-check passes the packaged program.
 set -euo pipefail
@@ -35,7 +36,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = tavelin ] || { echo "Package: $(field Package)"; exit 1; }
 [ "$(field Section)" = education ] || { echo "Section: $(field Section)"; exit 1; }
 depends=$(field Depends)
-for needed in libqt6widgets6 libqt6multimedia6 libsndfile1 libc6 qt6-qpa-plugins; do
+for needed in libqt6widgets6 libqt6multimedia6 libsndfile1 libc6 qt6-qpa-plugins libcap2-bin; do
   grep -q "\b$needed\b" <<<"$depends" || { echo "Depends lacks $needed: $depends"; exit 1; }
 done
 description=$(field Description)
@@ -50,6 +51,30 @@ desktop-file-validate "$WORK/root/usr/share/applications/$id.desktop"
 zcat "$WORK/root/usr/share/doc/tavelin/changelog.Debian.gz" >"$WORK/changelog"
 [ "$(dpkg-parsechangelog -l "$WORK/changelog" -S Version)" = "$(field Version)" ] || {
   echo "Version $(field Version), but the changelog says:"; cat "$WORK/changelog"; exit 1; }
+
+# The postinst gives the wake helper its capability, and where setcap fails
+# (a file system without extended attributes) says so and lets the install
+# go on. Run here on the unpacked helper, as only root can give it.
+dpkg-deb -e "$deb" "$WORK/control"
+postinst="$WORK/control/postinst"
+[ "$(stat -c %a "$postinst")" = 755 ] || { echo "postinst mode $(stat -c %a "$postinst")"; exit 1; }
+helper=usr/libexec/tavelin/tavelin-wake
+grep -qxF "helper=/$helper" "$postinst" || { echo "the postinst names another helper:"; cat "$postinst"; exit 1; }
+if [ "$(id -u)" -eq 0 ] && command -v setcap >/dev/null && command -v getcap >/dev/null; then
+  sed "s|^helper=/|helper=$WORK/root/|" "$postinst" >"$WORK/postinst"
+  sh "$WORK/postinst" configure || { echo "postinst configure failed"; exit 1; }
+  getcap "$WORK/root/$helper" | grep -q 'cap_wake_alarm=ep$' || {
+    echo "the helper has no capability: $(getcap "$WORK/root/$helper")"; exit 1; }
+  mkdir "$WORK/nosetcap"
+  printf '#!/bin/sh\necho "Failed to set capabilities on file: Operation not supported" >&2\nexit 1\n' \
+    >"$WORK/nosetcap/setcap"
+  chmod 755 "$WORK/nosetcap/setcap"
+  PATH="$WORK/nosetcap:$PATH" sh "$WORK/postinst" configure 2>"$WORK/postinst.err" || {
+    echo "postinst failed where setcap fails"; cat "$WORK/postinst.err"; exit 1; }
+  grep -q 'could not be given the capability' "$WORK/postinst.err" || { cat "$WORK/postinst.err"; exit 1; }
+else
+  echo "postinst: not run, it needs root and setcap"
+fi
 
 # lintian names what it finds on stdout; as root it also says it would
 # rather not be, on stderr.

@@ -178,13 +178,16 @@ wait_tray_icon() {
   return 1
 }
 
-# install_program DIR: the executable and what the build puts beside it.
+# install_program DIR: the executable and what the build puts beside it: the
+# default alarm.wav and, where it is built, the wake helper.
 install_program() {
   mkdir -p "$1"
   cp "$TAVELIN_BIN" "$1/tavelin"
-  local wav
+  local wav helper
   wav="$(dirname "$TAVELIN_BIN")/alarm.wav"
   [ -f "$wav" ] && cp "$wav" "$1/"
+  helper="$(dirname "$TAVELIN_BIN")/tavelin-wake"
+  [ -x "$helper" ] && cp "$helper" "$1/"
   return 0
 }
 

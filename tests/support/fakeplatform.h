@@ -1,10 +1,11 @@
 #pragma once
 // The platform's services with recorders in front, for one test: message
 // boxes and error boxes are collected instead of shown, file dialogs answer
-// from a script, the clock is set by the test, sound and URL calls are
-// recorded, and the program's folder is a fresh temporary directory (no bin
-// folder, so the data files live there too), which is also the user's home.
-// With realSound set, sounds go to the real sound output as well.
+// from a script, the clock is set by the test, sound and URL calls and
+// keeping the computer awake are recorded, and the program's folder is a
+// fresh temporary directory (no bin folder, so the data files live there
+// too), which is also the user's home. With realSound set, sounds go to the
+// real sound output as well.
 
 #include "datafolder.h"
 #include "systemservices.h"
@@ -50,6 +51,7 @@ public:
     bool trayDoubleClicks = true; // false: a D-Bus status-item tray
     bool realSound = false;
     std::optional<qint64> wallClockArmedFor; // msecs since the epoch
+    QList<bool> keptAwake;                   // keepAwake calls
 
     void errorBox(const QString& caption, const QString& text) override
     {
@@ -112,6 +114,7 @@ public:
     bool trayReportsDoubleClick() override { return trayDoubleClicks; }
     void armWallClock(qint64 msecsSinceEpoch) override { wallClockArmedFor = msecsSinceEpoch; }
     void disarmWallClock() override { wallClockArmedFor.reset(); }
+    void keepAwake(bool awake) override { keptAwake.append(awake); }
 
     // The clock reads at; the wake-up armed for a moment by then arrives now
     // (late, if it was due earlier).

@@ -1,0 +1,191 @@
+#!/usr/bin/env bash
+# The real program and its wake helper around one alarm, rung through a real
+# sound server (a private PulseAudio with a null sink):
+#
+#   wake_alarm.sh capability   the helper allowed to wake the computer (the
+#       copy given cap_wake_alarm, run by root, who may anyway): once alarm 1
+#       is armed the helper's timer (/proc/PID/fdinfo) is on the alarm clock
+#       (clockid 8) at the alarm's own second, and the helper holds no file
+#       of the program's; the alarm rings in that second;
+#       disabling the alarm tells the helper 0, which it answers "disarmed";
+#       the helper ends with the program.
+#   wake_alarm.sh unavailable  run without CAP_WAKE_ALARM even for root (out
+#       of the bounding set): the helper says so and ends, and the alarm
+#       rings in its second all the same.
+#   wake_alarm.sh missing      a copy without the helper: rings all the same.
+#
+# In every mode --version says what waking there is, and the program says
+# nothing about it (nor about the logind it does not find here).
+source "$(dirname "$0")/xsession.sh"
+mode=$1
+command -v python3 >/dev/null || { echo "SKIP: python3 not installed"; exit 77; }
+for tool in pulseaudio pactl parecord pacat pgrep; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool not installed"; exit 77; }
+done
+helper_built="$(dirname "$TAVELIN_BIN")/tavelin-wake"
+[ -x "$helper_built" ] || { echo "SKIP: no wake helper is built here"; exit 77; }
+. "$(dirname "$0")/../nullsink.sh"
+server= keepalive=
+trap 'stop_processes; cleanup' EXIT
+fail() {
+  echo "FAIL: $*"
+  [ ! -s "$WORK/tavelin.log" ] || sed 's/^/tavelin: /' "$WORK/tavelin.log"
+  exit 1
+}
+
+# Whether this user may make a timer on CLOCK_REALTIME_ALARM (8), asked of
+# the kernel without the helper.
+may_make_alarm_timer() {
+  python3 -c 'import ctypes, sys
+sys.exit(0 if ctypes.CDLL(None, use_errno=True).timerfd_create(8, 0) >= 0 else 1)'
+}
+
+app="$WORK/app"
+install_program "$app"
+seed_data_files "$app"
+run=()
+case $mode in
+capability)
+  may_make_alarm_timer || { echo "SKIP: no alarm-clock timer can be made here"; exit 77; }
+  if command -v setcap >/dev/null && [ "$(id -u)" -eq 0 ]; then
+    setcap cap_wake_alarm=ep "$app/tavelin-wake" || echo "setcap failed; root may wake the computer anyway"
+  fi
+  ;;
+unavailable)
+  command -v setpriv >/dev/null || { echo "SKIP: setpriv not installed"; exit 77; }
+  run=(setpriv --bounding-set -wake_alarm --inh-caps -wake_alarm)
+  "${run[@]}" true 2>/dev/null || { echo "SKIP: cannot drop CAP_WAKE_ALARM here"; exit 77; }
+  ;;
+missing)
+  rm "$app/tavelin-wake"
+  ;;
+*)
+  fail "unknown mode $mode"
+  ;;
+esac
+
+# What --version says, with no display.
+version=$(env -u DISPLAY "${run[@]}" "$app/tavelin" --version | sed -n 's/^Waking from sleep: //p')
+case $mode in
+capability)
+  if compgen -G '/sys/class/rtc/*/wakealarm' >/dev/null; then
+    expected="available"
+  else
+    expected="not available (no real-time clock here can wake the computer)"
+  fi
+  ;;
+unavailable) expected="not available (no permission to wake the computer (cap_wake_alarm))" ;;
+missing) expected="not available (no wake helper is installed with Tavelin)" ;;
+esac
+[ "$version" = "$expected" ] || fail "--version says waking is '$version', not '$expected'"
+echo "--version: waking from sleep $version"
+
+start_x
+mkdir -p "$WORK/pulse"
+start_null_sink "$WORK/pulse" || fail "no sound server"
+
+# Alarm 1 a little ahead, long enough for the start; alarm 2 an hour later,
+# never armed.
+due=$(($(date +%s) + 15))
+printf '%s\r\n%s' "$(date -d "@$due" +%H:%M:%S)" "$(date -d "@$((due + 3600))" +%H:%M:%S)" \
+  >"$app/alarm.dat"
+"${run[@]}" "$app/tavelin" >"$WORK/tavelin.log" 2>&1 &
+pid=$!
+id=$(wait_window '^Tavelin$')
+wait_managed "$id"
+show_page "$id" 454 "Tavelin >> Alarm Clock"
+# The server's events, each with the moment it arrived, and what it heard.
+{ pactl subscribe & echo $! >"$WORK/subscriber"; wait; } |
+  while read -r line; do echo "$(date +%s.%N) $line"; done >"$WORK/events" &
+parecord --raw --format=s16le --channels=1 --rate=48000 -d null.monitor "$WORK/heard.raw" &
+recorder=$!
+# Alarm 1's "Activate".
+xdotool mousemove --window "$id" 274 51 click 1
+
+# The helper the program runs: its answers' and lines' bytes so far, read
+# and written (/proc/PID/io).
+helper=
+io() { sed -n "s/^$1: //p" "/proc/$helper/io"; }
+if [ "$mode" = capability ]; then
+  for _ in $(seq 100); do
+    helper=$(pgrep -P "$pid" -x tavelin-wake || true)
+    [ -n "$helper" ] && break
+    sleep 0.05
+  done
+  [ -n "$helper" ] || fail "no wake helper runs once an alarm is armed"
+  timer=
+  for f in /proc/"$helper"/fd/*; do
+    [ "$(readlink "$f")" != 'anon_inode:[timerfd]' ] || timer=${f##*/}
+  done
+  [ -n "$timer" ] || fail "no timer among the helper's files: $(ls -l /proc/"$helper"/fd)"
+  # Nothing of the program's reaches it (the data folder's lock, the display,
+  # the sound server): its input, output and error, and its timer.
+  files=$(ls /proc/"$helper"/fd | sort -n | tr '\n' ' ')
+  [ "$files" = "0 1 2 $timer " ] || fail "the helper holds more than its own files: $(ls -l /proc/"$helper"/fd)"
+  # Set once the helper has read its line: for the moment itself
+  # (TFD_TIMER_ABSTIME, flags 01), on the alarm clock, with the seconds
+  # left between what the clock read before and after matching the alarm's.
+  for _ in $(seq 100); do
+    before=$(date +%s)
+    info=$(cat "/proc/$helper/fdinfo/$timer")
+    after=$(date +%s)
+    grep -qx 'settime flags: 01' <<<"$info" && break
+    sleep 0.05
+  done
+  grep -qx 'clockid: 8' <<<"$info" || fail "the helper's timer is not on CLOCK_REALTIME_ALARM: $info"
+  grep -qx 'settime flags: 01' <<<"$info" || fail "the helper's timer is not set for a moment: $info"
+  left=$(sed -n 's/^it_value: (\([0-9]*\), [0-9]*)$/\1/p' <<<"$info")
+  [ -n "$left" ] && ((left <= due - before && left >= due - after - 2)) ||
+    fail "the helper's timer is not set for second $due (read between $before and $after): $info"
+  echo "the helper's timer: alarm clock, second $due"
+else
+  # The helper, if any was started, has ended and left no child behind.
+  sleep 1
+  [ -z "$(pgrep -P "$pid" -x tavelin-wake || true)" ] || fail "a wake helper runs in mode $mode"
+fi
+
+while (($(date +%s) < due + 2)); do sleep 0.2; done
+kill "$recorder" "$(cat "$WORK/subscriber")" 2>/dev/null || true
+wait "$recorder" 2>/dev/null || true
+started=$(awk '/new. on sink-input/ {print $1; exit}' "$WORK/events")
+[ -n "$started" ] || { head -20 "$WORK/events"; tail -20 "$WORK/pulse/pulse.log"; fail "the alarm did not ring"; }
+python3 - "$started" "$due" "$WORK/heard.raw" <<'PY' || fail "not on time"
+import struct, sys
+started, due, path = float(sys.argv[1]), int(sys.argv[2]), sys.argv[3]
+late = started - due
+print(f"the alarm due at second {due} started its sound {late * 1000:.0f} ms into it")
+if not 0 <= late < 1:
+    sys.exit("the alarm did not ring in its second")
+data = open(path, "rb").read()
+loud = sum(1 for (s,) in struct.iter_unpack("<h", data[: len(data) // 2 * 2]) if abs(s) > 200)
+if loud < 48000 // 4:
+    sys.exit(f"the sound server heard almost nothing ({loud} loud samples)")
+PY
+
+if [ "$mode" = capability ]; then
+  # Rung, alarm 1 waits for tomorrow; disabled, nothing is armed and the
+  # helper is told "0\n" (two bytes read) and answers "disarmed\n" (nine
+  # written): no other line or answer has those sizes.
+  kill -0 "$helper" 2>/dev/null || fail "the helper ended while the program runs"
+  read_before=$(io rchar) written_before=$(io wchar)
+  xdotool mousemove --window "$id" 274 51 click 1
+  for _ in $(seq 100); do
+    [ "$(io wchar)" = "$written_before" ] || break
+    sleep 0.05
+  done
+  read=$(($(io rchar) - read_before)) written=$(($(io wchar) - written_before))
+  [ "$read" = 2 ] && [ "$written" = 9 ] ||
+    fail "disabling the alarm: the helper read $read bytes and wrote $written, not 2 and 9"
+  echo "disabled: the helper was told 0 and answered disarmed"
+fi
+
+close_window "$id"
+code=0
+wait_exit "$pid" 20 || code=$?
+[ "$code" -eq 0 ] || fail "exit code $code"
+if [ -n "$helper" ]; then
+  for _ in $(seq 100); do kill -0 "$helper" 2>/dev/null || break; sleep 0.05; done
+  ! kill -0 "$helper" 2>/dev/null || fail "the wake helper outlives the program"
+fi
+! grep -iE 'd-?bus|login1|wake|QProcess' "$WORK/tavelin.log" || fail "the program said something about waking"
+echo "wake helper ($mode): ok"
