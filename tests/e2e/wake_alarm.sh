@@ -93,14 +93,14 @@ printf '%s\r\n%s' "$(date -d "@$due" +%H:%M:%S)" "$(date -d "@$((due + 3600))" +
 pid=$!
 id=$(wait_window '^Tavelin$')
 wait_managed "$id"
-show_page "$id" 454 "Tavelin >> Alarm Clock"
+show_tab "$id" alarm
 # The server's events, each with the moment it arrived, and what it heard.
 { pactl subscribe & echo $! >"$WORK/subscriber"; wait; } |
   while read -r line; do echo "$(date +%s.%N) $line"; done >"$WORK/events" &
 parecord --raw --format=s16le --channels=1 --rate=48000 -d null.monitor "$WORK/heard.raw" &
 recorder=$!
 # Alarm 1's "Activate".
-xdotool mousemove --window "$id" 274 51 click 1
+click_control "$id" arm1
 
 # The helper the program runs: its answers' and lines' bytes so far, read
 # and written (/proc/PID/io).
@@ -168,7 +168,7 @@ if [ "$mode" = capability ]; then
   # written): no other line or answer has those sizes.
   kill -0 "$helper" 2>/dev/null || fail "the helper ended while the program runs"
   read_before=$(io rchar) written_before=$(io wchar)
-  xdotool mousemove --window "$id" 274 51 click 1
+  click_control "$id" arm1
   for _ in $(seq 100); do
     [ "$(io wchar)" = "$written_before" ] || break
     sleep 0.05
