@@ -114,7 +114,7 @@ void TestApp::noDataFolderEndsBeforeAnyWindow()
     FakePlatform fake;
     fake.executableDir.reset();
     QCOMPARE(app.run(fake), 1);
-    QCOMPARE(fake.errors, QStringList{core::NoDataFolderMessage});
+    QCOMPARE(fake.errors, QStringList{core::NoDataFolderMessage()});
     QVERIFY(fake.boxes.isEmpty());
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
     QCOMPARE(QDir(fake.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
