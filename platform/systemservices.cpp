@@ -3,6 +3,7 @@
 #include "appinfo.h"
 #include "executable.h"
 #include "fonts.h"
+#include "languages.h"
 #include "ownership.h"
 #include "singlecopy.h"
 #include "soundoutput.h"
@@ -222,6 +223,11 @@ void SystemServices::disarmWallClock()
 QList<int> SystemServices::registerDesignFont()
 {
     return RegisterDesignFont();
+}
+
+QStringList SystemServices::userLanguages()
+{
+    return UserLanguages();
 }
 
 void SystemServices::watchTerminationRequests()

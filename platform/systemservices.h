@@ -39,6 +39,7 @@ public:
     void armWallClock(qint64 msecsSinceEpoch) override;
     void disarmWallClock() override;
     QList<int> registerDesignFont() override;
+    QStringList userLanguages() override;
     void watchTerminationRequests() override;
 
 private:
