@@ -28,8 +28,10 @@ void PictureSlot::take(const core::Picture& picture)
 
 void PictureSlot::choose(platform::Services& services, QWidget* dialogParent)
 {
+    // Only the description is the user's language; the pattern is the
+    // dialog's.
     const std::optional<QString> path =
-        services.chooseFileToOpen(dialogParent, QStringLiteral("BMP Images|*.bmp"));
+        services.chooseFileToOpen(dialogParent, tr("BMP Images") + QStringLiteral("|*.bmp"));
     if (!path)
         return;
     const core::Expected<core::Picture> picture = core::ReadChosenPicture(*path);

@@ -33,6 +33,8 @@ class Services;
 
 class PictureSlot : public QObject
 {
+    Q_OBJECT
+
 public:
     PictureSlot(PictureBox* box, QLabel* placeholder, const QString& fileName, QObject* parent);
 
