@@ -8,6 +8,7 @@
 #include "place.h"
 #include "regional.h"
 #include "services.h"
+#include "textfit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +51,7 @@ AlarmPage::Alarm AlarmPage::buildAlarm(int number, int y)
     connect(alarm.time, &QTimeEdit::timeChanged, this, [this, index] { timeChanged(index); });
     alarm.armButton =
         PlaceButton(this, qPrintable("arm" + n + "Button"), {237, y, 74, 24}, armText(false));
+    AlsoFits(alarm.armButton, {armText(true)});
     connect(alarm.armButton, &QPushButton::clicked, this, [this, index] { toggleArmed(index); });
     return alarm;
 }
@@ -88,6 +90,7 @@ void AlarmPage::buildSoundRow()
     browseButton = PlaceButton(this, "browseButton", {408, 163, 75, 22}, browse);
     browseButton->setAccessibleDescription(tr("Choose the alarm sound"));
     previewButton = PlaceButton(this, "previewButton", {489, 162, 30, 22}, previewText(false));
+    AlsoFits(previewButton, {previewText(true)});
     QFont bold = previewButton->font();
     bold.setBold(true);
     previewButton->setFont(bold);

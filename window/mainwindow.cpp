@@ -71,8 +71,9 @@ MainWindow::MainWindow(platform::Services& services, const core::DataFolder& fol
     buildPages();
     buildPageKeys();
     buildTray();
-    ShrinkCaptionsToFit(this);
     loadAll();
+    // Once every caption is in, the thanks text too.
+    FitCaptions(this);
 }
 
 MainWindow::~MainWindow() = default;
