@@ -36,7 +36,7 @@ in your signitures and / or WebSite, blogs, spaces.. ;-)
         <translation>Gefällt Ihnen diese freie Software?
 Auf meiner Website gibt es noch viel mehr davon.
 Bitte unterstützen Sie mich, indem Sie meine Banner
-in Ihren Signaturen, auf Ihrer Website, in Blogs und Spaces zeigen. ;-)
+in Signaturen, auf Websites, Blogs und Spaces zeigen. ;-)
 
                                 -QERN</translation>
     </message>

@@ -36,7 +36,7 @@ in your signitures and / or WebSite, blogs, spaces.. ;-)
         <translation>Ce logiciel libre vous a plu&#xa0;?
 Il y en a beaucoup d&apos;autres sur mon site web.
 Soutenez-moi en affichant mes bannières
-dans vos signatures et/ou sur votre site, vos blogs, vos espaces... ;-)
+dans vos signatures, sites, blogs et espaces... ;-)
 
                                 -QERN</translation>
     </message>
