@@ -57,9 +57,9 @@ void TestLanguages::dataFilesDoNotFollowTheLanguage_data()
 {
     QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("read");
-    for (const char* language : {"de", "fr", "es"}) {
-        QTest::addRow("written in %s, read in English", language) << language << "en";
-        QTest::addRow("written in English, read in %s", language) << "en" << language;
+    for (const QString& language : QStringLiteral(TAVELIN_LANGUAGES).split(' ')) {
+        QTest::addRow("written in %s, read in English", qPrintable(language)) << language << "en";
+        QTest::addRow("written in English, read in %s", qPrintable(language)) << "en" << language;
     }
 }
 
