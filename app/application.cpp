@@ -41,7 +41,7 @@ std::optional<core::DataLocation> FindDataFolder(platform::Services& services)
     std::optional<core::DataLocation> location =
         core::LocateDataFolder(services.executableDirectory(), services.userDataFolder());
     if (!location) {
-        services.showError(core::NoDataFolderMessage);
+        services.showError(core::NoDataFolderMessage());
         return std::nullopt;
     }
     core::PrepareDataFolder(*location);

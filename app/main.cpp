@@ -2,6 +2,7 @@
 #include "commandline.h"
 #include "datafolder.h"
 #include "systemservices.h"
+#include "translations.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,12 +32,18 @@ QString DataFolderText(platform::Services& services)
     const std::optional<core::DataLocation> location =
         core::LocateDataFolder(services.executableDirectory(), services.userDataFolder());
     if (!location)
-        return QStringLiteral("none, the folder Tavelin runs from cannot be found");
+        return QCoreApplication::translate("CommandLine",
+                                           "none, the folder Tavelin runs from cannot be found");
     const QString folder = location->folder.directory();
     const QString real = QFileInfo(folder).canonicalFilePath();
-    return (real.isEmpty() ? folder : QDir::toNativeSeparators(real + QLatin1Char('/'))) +
-           (location->installed ? QStringLiteral(" (yours, as Tavelin is installed)")
-                                : QStringLiteral(" (beside the program)"));
+    const QString shown =
+        real.isEmpty() ? folder : QDir::toNativeSeparators(real + QLatin1Char('/'));
+    if (location->installed)
+        //: Follows the data folder's path in the answer to --version.
+        return shown +
+               QCoreApplication::translate("CommandLine", " (yours, as Tavelin is installed)");
+    //: Follows the data folder's path in the answer to --version.
+    return shown + QCoreApplication::translate("CommandLine", " (beside the program)");
 }
 } // namespace
 
@@ -44,26 +51,35 @@ int main(int argc, char** argv)
 {
     // Read before any application object: --help and --version need no
     // display, and a wrong option must not first open a window.
-    const CommandLine command = ParseCommandLine(Arguments(argc, argv));
-    switch (command.action) {
-    case CommandLine::Action::ShowHelp:
-        Print(stdout, command.text);
-        return command.exitCode;
-    case CommandLine::Action::Refuse:
-        Print(stderr, command.text);
-        return command.exitCode;
-    case CommandLine::Action::ShowVersion: {
-        // A core application needs no display, and gives the program's own
-        // path on every system.
-        QCoreApplication core(argc, argv);
+    const QStringList arguments = Arguments(argc, argv);
+    const CommandLine command = ParseCommandLine(arguments);
+    if (command.action == CommandLine::Action::Run) {
+        Application app(argc, argv);
         platform::SystemServices services;
-        Print(stdout, VersionText(DataFolderText(services), services.whyNoWaking()));
-        return command.exitCode;
+        // Before any window or box: every text is made in the user's
+        // language.
+        InstallTranslations(app, services.userLanguages());
+        return app.run(services, command.startInTray);
     }
+    // A core application needs no display, holds the translations the answer
+    // is given in, and gives the program's own path on every system.
+    QCoreApplication core(argc, argv);
+    platform::SystemServices services;
+    InstallTranslations(core, services.userLanguages());
+    // The same answer, its texts now in the user's language.
+    const CommandLine answer = ParseCommandLine(arguments);
+    switch (answer.action) {
+    case CommandLine::Action::ShowHelp:
+        Print(stdout, answer.text);
+        break;
+    case CommandLine::Action::Refuse:
+        Print(stderr, answer.text);
+        break;
+    case CommandLine::Action::ShowVersion:
+        Print(stdout, VersionText(DataFolderText(services), services.whyNoWaking()));
+        break;
     case CommandLine::Action::Run:
         break;
     }
-    Application app(argc, argv);
-    platform::SystemServices services;
-    return app.run(services, command.startInTray);
+    return answer.exitCode;
 }

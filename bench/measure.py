@@ -28,6 +28,7 @@ import statistics
 import subprocess
 import sys
 import time
+import xml.etree.ElementTree as ElementTree
 from datetime import datetime, timedelta
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -281,6 +282,19 @@ def seed_xpad():
         f.write("buy paper\nexam friday\n")
 
 
+def caption(text):
+    """The window's caption as the program shows it in the language the bench
+    runs in (LANGUAGE), from the program's own translation of it."""
+    language = os.environ.get("LANGUAGE", "").split(":")[0].split("_")[0]
+    path = os.path.join(HERE, "..", "translations", f"tavelin_{language}.ts")
+    if not language or not os.path.exists(path):
+        return text
+    for message in ElementTree.parse(path).iter("message"):
+        if message.findtext("source") == text:
+            return message.findtext("translation") or text
+    return text
+
+
 def xdotool(*args):
     return subprocess.run(["xdotool", *args], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                           text=True).stdout.strip()
@@ -305,7 +319,7 @@ def arm_alarms(args):
     for x in range(8, 553, 12):
         xdotool("mousemove", "--window", window, str(x), "12", "click", "1")
         time.sleep(0.1)
-        if xdotool("getwindowname", window) == "Tavelin >> Alarm Clock":
+        if xdotool("getwindowname", window) == caption("Tavelin >> Alarm Clock"):
             found = True
             break
     if not found:
@@ -336,7 +350,7 @@ def hide_to_tray(args):
     for x in range(8, 553, 12):
         xdotool("mousemove", "--window", window, str(x), "12", "click", "1")
         time.sleep(0.1)
-        if xdotool("getwindowname", window) == "Tavelin >> Student Information":
+        if xdotool("getwindowname", window) == caption("Tavelin >> Student Information"):
             break
     else:
         return "no Student Information tab; not hidden"

@@ -10,6 +10,11 @@
 #   - alarm precision, where bench/run_alarm_latency.sh exists.
 #
 #   bash bench/run.sh [--runs N] [--idle SECONDS] [--no-peers] [--no-cold] [--pictures]
+#                     [--language de]
+#
+# Everything runs in the C locale, or with --language in that language (and
+# its region's formats), so Tavelin starts with its translation and Qt's
+# loaded.
 #
 # Prints the tables and keeps them, with the raw figures, in bench-results/.
 # Takes about 12 minutes with the defaults (7 runs, 60 s idle), plus the
@@ -18,7 +23,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 
-runs=7 idle=60 peers=1 extra=()
+runs=7 idle=60 peers=1 extra=() language=
 while [ $# -gt 0 ]; do
   case $1 in
     --runs) runs=$2; shift 2 ;;
@@ -26,6 +31,7 @@ while [ $# -gt 0 ]; do
     --no-peers) peers=0; shift ;;
     --no-cold) extra+=(--no-cold); shift ;;
     --pictures) extra+=(--pictures); shift ;;
+    --language) language=$2; shift 2 ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
   esac
 done
@@ -60,6 +66,11 @@ trap cleanup EXIT
 # Everything the programs write (settings, caches) goes here, and the locale
 # is fixed, so every run starts from the same place.
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" LC_ALL=C.UTF-8 LANG=C.UTF-8
+locale=C.UTF-8
+if [ -n "$language" ]; then
+  locale="${language}_${language^^}.UTF-8"
+  export LANGUAGE=$language LC_ALL=$locale LANG=$locale
+fi
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY SESSION_MANAGER
@@ -96,7 +107,7 @@ for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
   echo "- $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//'), $(nproc) cores (nproc)"
   echo "- memory: $(free -h | awk '/^Mem:/{print $2 " total, " $7 " available"}')"
   echo "- $(uname -sr); load average at start: $(cut -d' ' -f1-3 /proc/loadavg)"
-  echo "- Qt $(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null), Xvfb + openbox, C.UTF-8 locale"
+  echo "- Qt $(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null), Xvfb + openbox, $locale locale"
   echo "- date: $(date -u '+%Y-%m-%d %H:%M UTC'), commit $(git rev-parse --short HEAD 2>/dev/null || echo '?')"
   echo
 } >"$out/machine.md"

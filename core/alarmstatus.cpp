@@ -2,27 +2,35 @@
 
 #include "regional.h"
 
+#include <QCoreApplication>
+
 namespace core
 {
 
+// The times are put in as the alarms' pickers show them, in the user's
+// regional format.
 QString AlarmStatusText(const AlarmStatus& status)
 {
     if (status.snoozedUntil)
-        return QStringLiteral("Snoozed until %1").arg(TimeText(status.snoozedUntil->time()));
+        return QCoreApplication::translate("AlarmStatus", "Snoozed until %1")
+            .arg(TimeText(status.snoozedUntil->time()));
     if (!status.armed1 && !status.armed2)
         return QString();
     const QString at = status.nextRing ? TimeText(status.nextRing->time()) : QString();
     if (status.armed1 && status.armed2) {
         if (!status.nextRing)
-            return QStringLiteral("Alarms 1 and 2 are armed.");
-        return QStringLiteral("Alarms 1 and 2 are armed; alarm %1 rings next, at %2.")
+            return QCoreApplication::translate("AlarmStatus", "Alarms 1 and 2 are armed.");
+        return QCoreApplication::translate("AlarmStatus",
+                                           "Alarms 1 and 2 are armed; alarm %1 rings next, at %2.")
             .arg(status.nextOwner == Owner::Alarm1 ? 1 : 2)
             .arg(at);
     }
     const int alarm = status.armed1 ? 1 : 2;
     if (!status.nextRing)
-        return QStringLiteral("Alarm %1 is armed.").arg(alarm);
-    return QStringLiteral("Alarm %1 is armed and rings at %2.").arg(alarm).arg(at);
+        return QCoreApplication::translate("AlarmStatus", "Alarm %1 is armed.").arg(alarm);
+    return QCoreApplication::translate("AlarmStatus", "Alarm %1 is armed and rings at %2.")
+        .arg(alarm)
+        .arg(at);
 }
 
 AlarmStatus StatusOf(const AlarmSchedule& schedule)

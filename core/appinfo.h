@@ -11,8 +11,8 @@ namespace core
 // icon, its AppStream data and its per-user data folder all carry it.
 extern const QString AppId;
 extern const QString Version;
-// The licence as an SPDX expression, and in words.
+// The licence as an SPDX expression, and in the user's words.
 extern const QString LicenceId;
-extern const QString LicenceName;
+QString LicenceName();
 
 } // namespace core

@@ -2,24 +2,48 @@
 
 #include "regularfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace core
 {
 
-const QString FailureCaption = QStringLiteral("Saving Error");
-const QString LoadFailureMessage = QStringLiteral(
-    "Somthing wrong happend, either you've deleted the setting files genertaed by Tavelin\n"
-    "or you don't have the access to write files in within this accout.\n"
-    " the program will not load any information sorry for this distribution");
-const QString SaveFailureMessage = QStringLiteral(
-    "Somthing wrong happend, either disk space is full or you don't have the access to write "
-    "files in within this accout.\n"
-    " the program will not save any information sorry for this distribution");
-const QString NoDataFolderMessage =
-    QStringLiteral("Tavelin cannot find the folder it runs from, so it cannot read or save your "
-                   "data.\nNothing has been read or written, and Tavelin will close now.");
+// Made when shown, not when the program starts: only then are the user's
+// translations in.
+QString FailureCaption()
+{
+    return QCoreApplication::translate("DataFolder", "Saving Error");
+}
+
+QString LoadFailureMessage()
+{
+    //: The English text's spelling mistakes are its own: a translation says
+    //: the same in correct language.
+    return QCoreApplication::translate(
+        "DataFolder",
+        "Somthing wrong happend, either you've deleted the setting files genertaed by Tavelin\n"
+        "or you don't have the access to write files in within this accout.\n"
+        " the program will not load any information sorry for this distribution");
+}
+
+QString SaveFailureMessage()
+{
+    //: The English text's spelling mistakes are its own: a translation says
+    //: the same in correct language.
+    return QCoreApplication::translate(
+        "DataFolder",
+        "Somthing wrong happend, either disk space is full or you don't have the access to write "
+        "files in within this accout.\n"
+        " the program will not save any information sorry for this distribution");
+}
+
+QString NoDataFolderMessage()
+{
+    return QCoreApplication::translate(
+        "DataFolder", "Tavelin cannot find the folder it runs from, so it cannot read or save "
+                      "your data.\nNothing has been read or written, and Tavelin will close now.");
+}
 
 namespace DataFile
 {

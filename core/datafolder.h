@@ -11,14 +11,15 @@
 namespace core
 {
 
-// Shown in a box captioned FailureCaption when a data file cannot be read or
-// written. The wording, spelling included, is the program's own and is kept
-// exactly as it is (test_damaged pins it).
-extern const QString FailureCaption;
-extern const QString LoadFailureMessage;
-extern const QString SaveFailureMessage;
+// Shown in a box captioned FailureCaption() when a data file cannot be read
+// or written, in the user's language. The English wording, spelling
+// included, is the program's own and is kept exactly as it is (test_damaged
+// pins it); the translations say the same in good grammar.
+QString FailureCaption();
+QString LoadFailureMessage();
+QString SaveFailureMessage();
 // Shown when the program cannot tell which folder it runs from.
-extern const QString NoDataFolderMessage;
+QString NoDataFolderMessage();
 
 // The data files, each owned by one page.
 namespace DataFile

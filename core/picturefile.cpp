@@ -3,6 +3,7 @@
 #include "regularfile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -39,7 +40,8 @@ constexpr Kind Kinds[] = {
 QString KindName(const QByteArray& format)
 {
     if (format == "bmp")
-        return QStringLiteral("bitmap");
+        //: A kind of picture file, as in "a valid bitmap picture".
+        return QCoreApplication::translate("PictureFile", "bitmap");
     return QString::fromLatin1(format.toUpper());
 }
 
@@ -52,18 +54,26 @@ Expected<QByteArray> ReadWholeFile(const QString& path)
     const ReadProblem& problem = bytes.error();
     switch (problem.kind) {
     case ReadProblem::NotAFile:
-        return Error{QStringLiteral("The picture file \"%1\" is not a file").arg(name)};
+        return Error{
+            QCoreApplication::translate("PictureFile", "The picture file \"%1\" is not a file")
+                .arg(name)};
     case ReadProblem::Missing:
     case ReadProblem::CannotOpen:
+        //: %2 is the system's reason.
         return Error{
-            QStringLiteral("Cannot open the picture file \"%1\": %2").arg(name, problem.detail)};
+            QCoreApplication::translate("PictureFile", "Cannot open the picture file \"%1\": %2")
+                .arg(name, problem.detail)};
     case ReadProblem::TooLarge:
-        return Error{QStringLiteral("The picture file \"%1\" is too large to load").arg(name)};
+        return Error{QCoreApplication::translate("PictureFile",
+                                                 "The picture file \"%1\" is too large to load")
+                         .arg(name)};
     case ReadProblem::ReadFailed:
         break;
     }
+    //: %2 is the system's reason.
     return Error{
-        QStringLiteral("Cannot read the picture file \"%1\": %2").arg(name, problem.detail)};
+        QCoreApplication::translate("PictureFile", "Cannot read the picture file \"%1\": %2")
+            .arg(name, problem.detail)};
 }
 } // namespace
 
@@ -92,17 +102,26 @@ Expected<QImage> DecodePicture(const QByteArray& bytes, const QByteArray& kind,
     reader.setDecideFormatFromContent(kind.isEmpty());
 
     const QString name = QDir::toNativeSeparators(fileName);
-    const QString what =
-        kind.isEmpty() ? QStringLiteral("picture") : KindName(kind) + QStringLiteral(" picture");
+    QString what;
+    if (kind.isEmpty())
+        //: Completes "\"%1\" is not a valid %2" for a file of no particular kind.
+        what = QCoreApplication::translate("PictureFile", "picture");
+    else
+        //: %1 is a kind of picture file: bitmap, JPEG, PNG or GIF.
+        what = QCoreApplication::translate("PictureFile", "%1 picture").arg(KindName(kind));
     const QSize size = reader.size();
     if (TooLarge(size))
-        return Error{QStringLiteral("The picture \"%1\" is too large to load (%2 x %3)")
+        //: %2 x %3 are the picture's width and height in pixels.
+        return Error{QCoreApplication::translate(
+                         "PictureFile", "The picture \"%1\" is too large to load (%2 x %3)")
                          .arg(name)
                          .arg(size.width())
                          .arg(size.height())};
     QImage image = reader.read();
     if (image.isNull())
-        return Error{QStringLiteral("\"%1\" is not a valid %2").arg(name, what)};
+        //: %2 is "picture" or a kind of picture, such as "JPEG picture".
+        return Error{
+            QCoreApplication::translate("PictureFile", "\"%1\" is not a valid %2").arg(name, what)};
     return image;
 }
 
@@ -125,7 +144,8 @@ Expected<Picture> ReadChosenPicture(const QString& path)
     const QByteArray kind = PictureKindForFileName(path);
     if (kind.isEmpty())
         return Error{
-            QStringLiteral("Unknown picture file extension (.%1)").arg(QFileInfo(path).suffix())};
+            QCoreApplication::translate("PictureFile", "Unknown picture file extension (.%1)")
+                .arg(QFileInfo(path).suffix())};
     return ReadPicture(path, kind);
 }
 

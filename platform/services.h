@@ -2,15 +2,16 @@
 // The program's one seam to the operating system: message boxes, the
 // file-open dialog, the program's own folder, the user's data folder and
 // standard folders, the clock, sound output, the desktop's URL opener and
-// notification area, fonts, and termination requests. The window asks these
-// of a Services object and of nothing else, which is how the tests record
-// boxes, script dialogs, drive a fake clock and record sounds without ever
-// blocking on a modal window or a sound card.
+// notification area, fonts, the user's languages and termination requests.
+// The window asks these of a Services object and of nothing else, which is
+// how the tests record boxes, script dialogs, drive a fake clock and record
+// sounds without ever blocking on a modal window or a sound card.
 
 #include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <optional>
@@ -150,6 +151,11 @@ public:
     // Makes the window's design font available where the system lacks it;
     // returns the application font ids registered.
     virtual QList<int> registerDesignFont() = 0;
+
+    // The languages the user reads the desktop in, most wanted first, as
+    // BCP 47 names ("fr", "de-DE"); none where texts stay as they are
+    // written (the C locale).
+    virtual QStringList userLanguages() = 0;
 
     // From now on, a termination request from the system (SIGTERM, SIGINT,
     // SIGHUP on POSIX) arrives as terminationRequested(), between events.

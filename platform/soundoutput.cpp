@@ -154,8 +154,8 @@ void SoundOutput::start(const Decoded& decoded)
         QMetaObject::invokeMethod(
             this,
             [this, path = QDir::toNativeSeparators(decoded.path)] {
-                emit refused(QStringLiteral("The alarm sound \"%1\" is too large to play; the "
-                                            "built-in alarm tone rings instead.")
+                emit refused(tr("The alarm sound \"%1\" is too large to play; the "
+                                "built-in alarm tone rings instead.")
                                  .arg(path));
             },
             Qt::QueuedConnection);

@@ -4,6 +4,7 @@
 #include "executable.h"
 #include "fonts.h"
 #include "keepawake.h"
+#include "languages.h"
 #include "ownership.h"
 #include "singlecopy.h"
 #include "soundoutput.h"
@@ -255,6 +256,11 @@ std::optional<QString> SystemServices::whyNoWaking()
 QList<int> SystemServices::registerDesignFont()
 {
     return RegisterDesignFont();
+}
+
+QStringList SystemServices::userLanguages()
+{
+    return UserLanguages();
 }
 
 void SystemServices::watchTerminationRequests()

@@ -44,6 +44,7 @@ public:
     void disarmWallClock() override;
     void keepAwake(bool awake) override;
     QList<int> registerDesignFont() override;
+    QStringList userLanguages() override;
     void watchTerminationRequests() override;
 
     // Nothing where the computer can be woken from sleep for an alarm, else

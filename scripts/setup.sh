@@ -16,6 +16,9 @@ packages=(
   at-spi2-core python3-pyatspi
   pulseaudio pulseaudio-utils
   qt6-svg-dev desktop-file-utils appstream
+  # The translations: Qt's CMake support for them (qt6-tools-dev), lupdate
+  # and lrelease (qt6-l10n-tools), and Qt's own texts in other languages.
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   # The .deb's library dependencies: CPack runs file and dpkg-shlibdeps.
   dpkg-dev file
   # Debian's checks of the package: lintian, and hardening-check from devscripts.

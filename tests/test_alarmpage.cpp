@@ -6,6 +6,7 @@
 #include "fakeplatform.h"
 #include "find.h"
 #include "mainwindow.h"
+#include "pseudotranslation.h"
 #include "regional.h"
 
 #include <QLabel>
@@ -61,6 +62,7 @@ private slots:
     void armButtonsToggle();
     void previewPlaysChosenOrDefaultSound();
     void previewCaptionOutlivesASoundStoppedElsewhere();
+    void captionsDecideNothing_data();
     void captionsDecideNothing();
     void browseSwitchesFilterAndBack_data();
     void browseSwitchesFilterAndBack();
@@ -195,12 +197,26 @@ void TestAlarmPage::previewCaptionOutlivesASoundStoppedElsewhere()
 // A caption is only what the user reads (a translation may say anything):
 // with every button's text replaced before each click, the buttons still
 // arm, ring, disarm, preview and stop.
+void TestAlarmPage::captionsDecideNothing_data()
+{
+    QTest::addColumn<bool>("translated");
+    QTest::newRow("captions changed under the buttons") << false;
+    QTest::newRow("in another language") << true;
+}
+
+// Neither a caption changed behind the page's back nor a translated one
+// changes what the buttons do.
 void TestAlarmPage::captionsDecideNothing()
 {
+    QFETCH(bool, translated);
+    PseudoTranslator translation;
+    if (translated)
+        QCoreApplication::installTranslator(&translation);
     AlarmWindow w;
-    const auto click = [&w](const char* name) {
-        for (QPushButton* button : w.form->findChildren<QPushButton*>())
-            button->setText("\u00ab" + button->text() + "\u00bb");
+    const auto click = [&](const char* name) {
+        if (!translated)
+            for (QPushButton* button : w.form->findChildren<QPushButton*>())
+                button->setText("\u00ab" + button->text() + "\u00bb");
         w.click(name);
     };
     w.alarm1()->setTime(QTime(7, 30, 0));
@@ -215,6 +231,7 @@ void TestAlarmPage::captionsDecideNothing()
     click("arm2Button");
     QVERIFY(w.fake.wallClockArmedFor);
     QCOMPARE(w.fake.sounds, (QStringList{w.defaultSound(), "stop", w.defaultSound(), "stop"}));
+    QCOMPARE(PseudoTranslator::Marked(w.find<QPushButton>("arm2Button")->text()), translated);
 }
 
 void TestAlarmPage::browseSwitchesFilterAndBack_data()

@@ -7,10 +7,12 @@
 #include "datafolder.h"
 #include "fakeplatform.h"
 #include "systemservices.h"
+#include "translations.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(CommandLine::Action)
@@ -33,6 +35,9 @@ private slots:
     void folderHeldElsewhereIsTheUsersCall();
     void fileDialogOpensInTheFolderGiven();
     void standardFoldersAsTheDesktopNamesThem();
+    void languageFollowsTheDesktop_data();
+    void languageFollowsTheDesktop();
+    void cLocaleKeepsTheTextsAsWritten();
 
 private:
     Application& app;
@@ -132,7 +137,7 @@ void TestApp::noDataFolderEndsBeforeAnyWindow()
     FakePlatform fake;
     fake.executableDir.reset();
     QCOMPARE(app.run(fake), 1);
-    QCOMPARE(fake.errors, QStringList{core::NoDataFolderMessage});
+    QCOMPARE(fake.errors, QStringList{core::NoDataFolderMessage()});
     QVERIFY(fake.boxes.isEmpty());
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
     QCOMPARE(QDir(fake.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
@@ -256,6 +261,70 @@ void TestApp::standardFoldersAsTheDesktopNamesThem()
     QCOMPARE(music, QDir::homePath() + "/Musik");
 #else
     QSKIP("The user-dirs file is for Unix desktops");
+#endif
+}
+
+// The first of the desktop's languages that the program speaks decides,
+// for its own texts and Qt's alike; English before it keeps the texts as
+// written, and so does a list of languages it does not speak.
+void TestApp::languageFollowsTheDesktop_data()
+{
+    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<QString>("tab");     // the Alarm Clock page's tab
+    QTest::addColumn<QString>("cancel");  // Qt's Cancel button
+    QTest::addColumn<QString>("usage");   // --help's first line
+    QTest::addColumn<QString>("options"); // and Qt's heading in it
+    const QStringList german{"de-DE", "de-Latn-DE", "de"};
+    const QStringList english{"Alarm Clock", "Cancel", "Usage: tavelin [options]", "Options:"};
+    const QStringList spanish{"Despertador", "Cancelar", "Uso: tavelin [opciones]", "Opciones:"};
+    auto row = [](const char* name, const QStringList& languages, const QStringList& texts) {
+        QTest::newRow(name) << languages << texts[0] << texts[1] << texts[2] << texts[3];
+    };
+    row("German, as LANG=de_DE.UTF-8 gives it", german,
+        {"Wecker", "Abbrechen", "Aufruf: tavelin [Optionen]", "Optionen:"});
+    row("LANGUAGE=fr:de", {"fr", "fr-Latn-FR", "fr-FR", "de"},
+        {"Réveil", "Annuler", "Utilisation\u00a0: tavelin [options]", "Options :"});
+    row("Spanish of Mexico", {"es-MX", "es-Latn-MX", "es"}, spanish);
+    row("Italian, then Spanish", {"it", "es"}, spanish);
+    row("British English, then German", QStringList{"en-GB", "en-Latn-GB"} + german, english);
+    row("only languages it does not speak", {"it", "pt-BR"}, english);
+    row("none, as under C", {}, english);
+}
+
+void TestApp::languageFollowsTheDesktop()
+{
+    QFETCH(QStringList, languages);
+    QFETCH(QString, tab);
+    QFETCH(QString, cancel);
+    QFETCH(QString, usage);
+    QFETCH(QString, options);
+    InstallTranslations(app, languages);
+    const QString shownTab = QCoreApplication::translate("MainWindow", "Alarm Clock");
+    const QString shownCancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    const QString help = ParseCommandLine({"/usr/bin/tavelin", "--help"}).text;
+    qDeleteAll(app.findChildren<QTranslator*>());
+    QCOMPARE(shownTab, tab);
+    QCOMPARE(shownCancel, cancel);
+    QCOMPARE(help.section('\n', 0, 0), usage);
+    QVERIFY2(help.contains('\n' + options + '\n'), qPrintable(help));
+}
+
+// As for every program that follows gettext, LANGUAGE counts for nothing
+// under the C locale the tests and scripts run in.
+void TestApp::cLocaleKeepsTheTextsAsWritten()
+{
+#ifdef Q_OS_UNIX
+    const QByteArray saved = qgetenv("LANGUAGE");
+    qputenv("LANGUAGE", "de:fr");
+    const QStringList languages = platform::SystemServices().userLanguages();
+    if (saved.isNull())
+        qunsetenv("LANGUAGE");
+    else
+        qputenv("LANGUAGE", saved);
+    QCOMPARE(qgetenv("LC_ALL"), QByteArray("C.UTF-8"));
+    QCOMPARE(languages, QStringList());
+#else
+    QSKIP("the messages locale is a Unix desktop's");
 #endif
 }
 

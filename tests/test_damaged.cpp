@@ -402,7 +402,7 @@ void TestDamaged::dataFile()
         if (refused) {
             QCOMPARE(fake.boxes.size(), 1);
             QCOMPARE(fake.boxes[0].caption, QString("Saving Error"));
-            QCOMPARE(fake.boxes[0].text, core::LoadFailureMessage);
+            QCOMPARE(fake.boxes[0].text, core::LoadFailureMessage());
             QCOMPARE(shown, emptyPage);
         } else {
             QVERIFY(fake.boxes.isEmpty());
@@ -478,7 +478,7 @@ void TestDamaged::changedPageOverUnreadFile()
     }
     QCOMPARE(fake.boxes.size(), 2);
     QCOMPARE(fake.boxes[1].caption, QString("Saving Error"));
-    QCOMPARE(fake.boxes[1].text, core::SaveFailureMessage);
+    QCOMPARE(fake.boxes[1].text, core::SaveFailureMessage());
     QCOMPARE(Standing(path), before);
 }
 

@@ -1,21 +1,34 @@
 // Every caption of the window fits its control's fixed rectangle, in the
-// design font and in the fallback a desktop without it would use.
+// design font and in the fallback a desktop without it would use, in the
+// language the test runs in (CTest runs it once per shipped language) and in
+// a made-up one whose texts are all 40 % longer. That one also shows every
+// text that does not go through the translation system.
 
 #include "fakeplatform.h"
 #include "find.h"
 #include "mainwindow.h"
+#include "pseudotranslation.h"
 #include "readable.h"
+#include "translations.h"
 
+#include <QAbstractSpinBox>
+#include <QClipboard>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionTab>
+#include <QSystemTrayIcon>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTextDocument>
 #include <QtTest>
 
@@ -58,9 +71,13 @@ QStringList Clipped(const MainWindow& form)
                            .arg(have.height());
     };
     for (const QLabel* label : form.findChildren<QLabel*>()) {
-        if (label->text().isEmpty() || label->wordWrap())
+        if (label->text().isEmpty())
             continue;
-        report(label, label->text(), TextSize(label), label->contentsRect().size());
+        const QSize room = label->contentsRect().size();
+        if (label->wordWrap())
+            report(label, label->text(), {0, label->heightForWidth(room.width())}, room);
+        else
+            report(label, label->text(), TextSize(label), room);
     }
     for (const QPushButton* button : form.findChildren<QPushButton*>()) {
         QStyleOptionButton option;
@@ -87,13 +104,97 @@ QStringList Clipped(const MainWindow& form)
         option.shape = bar->shape();
         option.rect = bar->tabRect(i);
         const QRect text = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar);
-        report(bar, bar->tabText(i), {bar->fontMetrics().horizontalAdvance(bar->tabText(i)), 0},
-               text.size());
+        // A caption broken onto two lines keeps to the strip's height.
+        const QSize need = bar->fontMetrics().size(0, bar->tabText(i));
+        report(bar, bar->tabText(i), {need.width(), 0}, text.size());
+        report(bar, bar->tabText(i), {0, need.height()}, bar->size());
         if (option.rect.right() >= form.width())
             clipped
                 << QStringLiteral("tab \"%1\" lies past the window's edge").arg(bar->tabText(i));
     }
     return clipped;
+}
+
+// The controls the user sees on the page shown, in the window's
+// coordinates: the widgets laid out on the window, a page or a group box
+// (Qt's own parts of a control are the control's business).
+QList<const QWidget*> ShownControls(const QWidget& window)
+{
+    QList<const QWidget*> controls;
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        const QWidget* parent = widget->parentWidget();
+        const bool onPage = parent == &window || qobject_cast<const QGroupBox*>(parent) ||
+                            qobject_cast<const QStackedWidget*>(parent->parentWidget());
+        if (onPage && !qobject_cast<const QStackedWidget*>(widget) &&
+            !qobject_cast<const QStackedWidget*>(parent) && widget->isVisible())
+            controls << widget;
+    }
+    return controls;
+}
+
+QRect InWindow(const QWidget* widget)
+{
+    return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+}
+
+// Where a caption's text is drawn, line by line, in the window's
+// coordinates: a label draws its text where its alignment puts it, a button
+// draws itself whole. A text's box holds its letters' side bearings, which
+// may reach a little way into the next control.
+QList<QRect> Ink(const QWidget* control)
+{
+    const auto* label = qobject_cast<const QLabel*>(control);
+    if (!label || label->text().isEmpty() || label->wordWrap())
+        return {InWindow(control)};
+    const QRect block = QStyle::alignedRect(label->layoutDirection(), label->alignment(),
+                                            TextSize(label), label->contentsRect());
+    const QFontMetrics fm = label->fontMetrics();
+    QList<QRect> lines;
+    int y = block.y();
+    for (const QString& line : label->text().split('\n')) {
+        const int width = fm.boundingRect(QRect(), Qt::TextExpandTabs, line).width();
+        const int x = label->alignment() & Qt::AlignRight ? block.right() + 1 - width
+                      : label->alignment() & Qt::AlignHCenter
+                          ? block.x() + (block.width() - width) / 2
+                          : block.x();
+        lines << QRect(x, y, std::max(0, width - 2), fm.height())
+                     .translated(InWindow(control).topLeft());
+        y += fm.lineSpacing();
+    }
+    return lines;
+}
+
+bool Caption(const QWidget* control)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return !label->text().isEmpty();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+        return !button->text().isEmpty();
+    return false;
+}
+
+// Captions drawn over another control or past the window's edge, on the
+// page shown. The pictures' placeholders lie on their pictures.
+QStringList Overlaps(const QWidget& window)
+{
+    const QList<QPair<QString, QString>> meant = {{"placeholder", "picture"},
+                                                  {"photoPlaceholder", "photo"}};
+    QStringList overlaps;
+    const QList<const QWidget*> controls = ShownControls(window);
+    for (const QWidget* control : controls) {
+        if (!Caption(control))
+            continue;
+        for (const QRect& ink : Ink(control)) {
+            if (!window.rect().contains(ink))
+                overlaps << control->objectName() + " lies past the window's edge";
+            for (const QWidget* other : controls)
+                if (other != control && !control->isAncestorOf(other) &&
+                    !other->isAncestorOf(control) && ink.intersects(InWindow(other)) &&
+                    !meant.contains({control->objectName(), other->objectName()}))
+                    overlaps << control->objectName() + " lies over " + other->objectName();
+        }
+    }
+    return overlaps;
 }
 
 // A palette like a dark desktop theme's.
@@ -110,45 +211,86 @@ QPalette Dark()
     return dark;
 }
 
-// Puts the application's style and palette back when the test is done.
+// Puts the application's style and palette back when the test is done,
+// and takes the made-up translation out again.
 struct LookForOneTest {
-    LookForOneTest(const QString& style, bool dark)
+    LookForOneTest(const QString& style, bool dark, bool pseudo = false)
         : style(QApplication::style()->name()), palette(QApplication::palette())
     {
         if (!style.isEmpty())
             QApplication::setStyle(QStyleFactory::create(style));
         if (dark)
             QApplication::setPalette(Dark());
+        if (pseudo)
+            QCoreApplication::installTranslator(&translator);
     }
     ~LookForOneTest()
     {
+        QCoreApplication::removeTranslator(&translator);
         QApplication::setStyle(QStyleFactory::create(style));
         QApplication::setPalette(palette);
     }
     QString style;
     QPalette palette;
+    PseudoTranslator translator;
 };
+
+// Whether the widget is one of Qt's own parts of a control (a picker's
+// edit, a tab strip's scroll buttons, a list's scroll bars): Qt names them.
+bool PartOfQtControl(const QWidget* widget)
+{
+    for (const QWidget* above = widget->parentWidget(); above; above = above->parentWidget())
+        if (qobject_cast<const QAbstractSpinBox*>(above) || qobject_cast<const QTabBar*>(above) ||
+            qobject_cast<const QScrollBar*>(above) || qobject_cast<const QHeaderView*>(above) ||
+            qobject_cast<const QAbstractScrollArea*>(above))
+            return true;
+    return false;
+}
 } // namespace
 
 class TestFit : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void captionsFit_data();
     void captionsFit();
+    void everyTextIsTranslated();
 };
+
+// The language comes from the desktop as at a real start; CTest names the
+// one it expects in TAVELIN_TEST_LANGUAGE.
+void TestFit::initTestCase()
+{
+    FakePlatform fake;
+    InstallTranslations(*qApp, fake.userLanguages());
+    const QString expected = qEnvironmentVariable("TAVELIN_TEST_LANGUAGE");
+    const QString tab = QCoreApplication::translate("MainWindow", "Time Table");
+    if (expected.isEmpty())
+        QCOMPARE(tab, QString("Time Table"));
+    else
+        QVERIFY2(tab != "Time Table", qPrintable("no translation in " + expected));
+}
 
 void TestFit::captionsFit_data()
 {
     QTest::addColumn<bool>("designFont");
     QTest::addColumn<QString>("style"); // empty: the platform's default
     QTest::addColumn<bool>("dark");
-    for (bool design : {true, false}) {
-        const char* font = design ? "design font" : "fallback font";
-        QTest::addRow("%s, default style", font) << design << QString() << false;
-        QTest::addRow("%s, Fusion", font) << design << QString("Fusion") << false;
-        QTest::addRow("%s, Windows", font) << design << QString("Windows") << false;
-        QTest::addRow("%s, Fusion, dark palette", font) << design << QString("Fusion") << true;
+    QTest::addColumn<bool>("pseudo");
+    for (bool pseudo : {false, true}) {
+        for (bool design : {true, false}) {
+            const char* font = design ? "design font" : "fallback font";
+            const char* texts = pseudo ? ", 40 % longer" : "";
+            QTest::addRow("%s, default style%s", font, texts)
+                << design << QString() << false << pseudo;
+            QTest::addRow("%s, Fusion%s", font, texts)
+                << design << QString("Fusion") << false << pseudo;
+            QTest::addRow("%s, Windows%s", font, texts)
+                << design << QString("Windows") << false << pseudo;
+            QTest::addRow("%s, Fusion, dark palette%s", font, texts)
+                << design << QString("Fusion") << true << pseudo;
+        }
     }
 }
 
@@ -157,7 +299,8 @@ void TestFit::captionsFit()
     QFETCH(bool, designFont);
     QFETCH(QString, style);
     QFETCH(bool, dark);
-    const LookForOneTest look(style, dark);
+    QFETCH(bool, pseudo);
+    const LookForOneTest look(style, dark, pseudo);
     FakePlatform fake;
     fake.seedEmptyDataFiles();
     const QList<int> ids = designFont ? fake.registerDesignFont() : QList<int>();
@@ -167,12 +310,24 @@ void TestFit::captionsFit()
     MainWindow form(fake, fake.dataFolder());
     form.show();
     auto* tabs = Find<QTabBar>(form, "tabs");
-    for (int tab = tabs->count() - 1; tab >= 0; --tab)
-        tabs->setCurrentIndex(tab); // lay out every page once
+    // Each page as it shows, then the alarm page once more with both alarms
+    // armed and a preview playing: the other captions of its buttons and
+    // the longest status line.
+    QStringList clipped;
+    for (int tab = tabs->count() - 1; tab >= 0; --tab) {
+        tabs->setCurrentIndex(tab);
+        for (const QString& overlap : Overlaps(form))
+            clipped << tabs->tabText(tab) + ": " + overlap;
+    }
+    clipped << Clipped(form);
+    tabs->setCurrentIndex(4);
+    for (const char* button : {"arm1Button", "arm2Button", "previewButton"})
+        QTest::mouseClick(Find<QPushButton>(form, "alarmPage", button), Qt::LeftButton);
+    for (const QString& overlap : Overlaps(form) + Clipped(form))
+        clipped << "armed, " + overlap;
     const QString family = QFontInfo(form.font()).family();
     QVERIFY2(designFont == (family == "Tahoma"), qPrintable("font in use: " + family));
 
-    QStringList clipped = Clipped(form);
     // Links, the ADD caption and the sound's path read on a dark palette as
     // on the light one they were chosen for.
     auto contrast = [&](const QWidget* widget, QPalette::ColorRole text, QPalette::ColorRole back) {
@@ -194,6 +349,74 @@ void TestFit::captionsFit()
         QFontDatabase::removeApplicationFont(id);
     QVERIFY2(clipped.isEmpty(), qPrintable(family + " in " + QApplication::style()->name() + ":\n" +
                                            clipped.join('\n')));
+}
+
+// With the made-up translation in, every text the user can see or hear
+// read out is the made-up one: on every page, in the window's title after
+// each tab click, in the tray, in the boxes, the file dialogs' filters and
+// the alarm status line. A plain one never went through the translation.
+void TestFit::everyTextIsTranslated()
+{
+    const LookForOneTest look(QString(), false, true);
+    FakePlatform fake; // no data files: the first start's boxes come up
+    MainWindow form(fake, fake.dataFolder());
+    form.show();
+    QStringList plain;
+    auto check = [&](const QString& where, const QString& text) {
+        if (!text.isEmpty() && !PseudoTranslator::Marked(text))
+            plain << where + ": \"" + text + '"';
+    };
+    auto* tabs = Find<QTabBar>(form, "tabs");
+    for (int tab = tabs->count() - 1; tab >= 0; --tab) {
+        tabs->setCurrentIndex(tab);
+        check("tab", tabs->tabText(tab));
+        check("title on tab " + QString::number(tab), form.windowTitle());
+    }
+    QTest::mouseClick(Find<QPushButton>(form, "alarmPage", "arm1Button"), Qt::LeftButton);
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(Find<QPushButton>(form, "timeTablePage", "clipboardButton"), Qt::LeftButton);
+    fake.dialogAnswers = {QString(), QString(), fake.path("picture.xyz")};
+    for (const char* page : {"alarmPage", "studentPage", "timeTablePage"})
+        QTest::mouseClick(Find<QPushButton>(form, page, "browseButton"), Qt::LeftButton);
+
+    for (const QWidget* widget : form.findChildren<QWidget*>()) {
+        if (PartOfQtControl(widget))
+            continue;
+        const QString name = widget->objectName();
+        check(name + " accessible name", widget->accessibleName());
+        check(name + " accessible description", widget->accessibleDescription());
+        check(name + " tooltip", widget->toolTip());
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            check(name, label->text());
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            check(name, button->text());
+        if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+            check(name, edit->text());
+            check(name + " placeholder", edit->placeholderText());
+        }
+        if (const auto* box = qobject_cast<const QGroupBox*>(widget))
+            check(name, box->title());
+        if (const auto* table = qobject_cast<const QTableWidget*>(widget))
+            for (int column = 0; column < table->columnCount(); ++column)
+                check(name + " heading", table->horizontalHeaderItem(column)->text());
+    }
+    for (const QMenu* menu : form.findChildren<QMenu*>())
+        for (const QAction* action : menu->actions())
+            check(menu->objectName() + " " + action->objectName(), action->text());
+    check("tray icon", Find<QSystemTrayIcon>(form, "trayIcon")->toolTip());
+    for (const FakePlatform::Box& box : fake.boxes) {
+        check("box caption", box.caption);
+        check("box text", box.text);
+    }
+    for (const QString& error : fake.errors)
+        check("error", error);
+    for (const QString& filter : fake.dialogFilters)
+        check("file dialog filter", filter.section('|', 0, 0));
+    QCOMPARE(fake.boxes.size(), 5);
+    QCOMPARE(fake.errors.size(), 2); // the clipboard, the picture's extension
+    QCOMPARE(fake.dialogFilters.size(), 3);
+    QVERIFY(!Find<QLabel>(form, "alarmPage", "status")->text().isEmpty());
+    QVERIFY2(plain.isEmpty(), qPrintable("not translated:\n" + plain.join('\n')));
 }
 
 QTEST_MAIN(TestFit)

@@ -101,7 +101,11 @@ void TestNotepad::failedSaveKeepsOldFileAndSaysSo()
     }
     QCOMPARE(fake.boxes.size(), 1);
     QCOMPARE(fake.boxes[0].caption, QString("Saving Error"));
-    QCOMPARE(fake.boxes[0].text, core::SaveFailureMessage);
+    // The program's own words, spelling included, untranslated.
+    QCOMPARE(fake.boxes[0].text,
+             QString("Somthing wrong happend, either disk space is full or you don't have the "
+                     "access to write files in within this accout.\n the program will not save "
+                     "any information sorry for this distribution"));
     QCOMPARE(fake.read("notes.txt"), QByteArray("yesterday"));
 #else
     QSKIP("file-size limits are a POSIX facility");

@@ -566,7 +566,7 @@ void TestStudent::recordThatCannotBeWrittenSavesNoPicture()
     form.saveAll();
     QCOMPARE(fake.boxes.size(), 1);
     QCOMPARE(fake.boxes[0].caption, QString("Saving Error"));
-    QCOMPARE(fake.boxes[0].text, core::SaveFailureMessage);
+    QCOMPARE(fake.boxes[0].text, core::SaveFailureMessage());
     QVERIFY(!QFile::exists(fake.path("table.bmp")));
 }
 

@@ -50,9 +50,14 @@ void TestWindow::firstStartReportsEachMissingFile()
     QCOMPARE(fake.boxes.size(), LoadedFiles.size());
     for (const FakePlatform::Box& box : fake.boxes) {
         QCOMPARE(box.caption, QString("Saving Error"));
-        QCOMPARE(box.text, core::LoadFailureMessage);
+        // The program's own words, spelling included, untranslated.
+        QCOMPARE(
+            box.text,
+            QString("Somthing wrong happend, either you've deleted the setting files genertaed "
+                    "by Tavelin\nor you don't have the access to write files in within this "
+                    "accout.\n the program will not load any information sorry for this "
+                    "distribution"));
     }
-    QVERIFY(core::LoadFailureMessage.startsWith("Somthing wrong happend, either you've deleted"));
     QCOMPARE(form.windowTitle(), QString("Tavelin"));
     QCOMPARE(Find<QTabBar>(form, "tabs")->currentIndex(), 0);
     QVERIFY(Find<QWidget>(form, "studentPage")->isVisible());
@@ -218,7 +223,7 @@ void TestWindow::unknownProgramFolderReadsAndWritesNothing()
     {
         MainWindow form(fake, fake.dataFolder());
         form.show();
-        QCOMPARE(fake.errors, QStringList{core::NoDataFolderMessage});
+        QCOMPARE(fake.errors, QStringList{core::NoDataFolderMessage()});
         QCOMPARE(Find<NotePad>(form, "notesPage", "notes")->text(), QString());
         form.close();
     }

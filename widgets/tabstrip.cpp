@@ -4,6 +4,7 @@
 #include <QStyleOptionTab>
 #include <QToolButton>
 
+#include <algorithm>
 #include <numeric>
 #include <vector>
 
@@ -16,7 +17,10 @@ int TabCaptionNeed(const QTabBar& bar, int index, const QFontMetrics& fm)
     constexpr int Wide = 1000;
     option.rect = QRect(0, 0, Wide, bar.height());
     const QRect text = bar.style()->subElementRect(QStyle::SE_TabBarTabText, &option, &bar);
-    return fm.horizontalAdvance(bar.tabText(index)) + Wide - text.width() + 1;
+    int widest = 0;
+    for (const QString& line : bar.tabText(index).split(QLatin1Char('\n')))
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    return widest + Wide - text.width() + 1;
 }
 
 TabStrip::TabStrip(QWidget* parent) : QTabBar(parent)
@@ -41,7 +45,10 @@ QSize TabStrip::minimumTabSizeHint(int index) const
 
 QSize TabStrip::tabSizeHint(int index) const
 {
-    const QSize natural = QTabBar::tabSizeHint(index);
+    QSize natural = QTabBar::tabSizeHint(index);
+    // A caption on two lines (see FitCaptions) keeps to the strip's height.
+    if (tabText(index).contains(QLatin1Char('\n')))
+        natural.setHeight(std::min(natural.height(), height()));
     const size_t tabs = size_t(count());
     std::vector<int> wants(tabs), needs(tabs);
     for (int i = 0; i < count(); ++i) {

@@ -18,5 +18,5 @@ protected:
 };
 
 // The least width a tab shows its whole caption in, drawn with fm: the
-// caption and the margins the style leaves around it.
+// caption (its widest line) and the margins the style leaves around it.
 int TabCaptionNeed(const QTabBar& bar, int index, const QFontMetrics& fm);

@@ -28,14 +28,6 @@ QString ContactAddress()
 
 namespace
 {
-const QString ThanksText =
-    QStringLiteral("Did you Liked this free software ?\n"
-                   "there are many more free software @ my Web-Site\n"
-                   "Please support me by showing up my banners\n"
-                   "in your signitures and / or WebSite, blogs, spaces.. ;-)\n"
-                   "\n"
-                   "                                -QERN");
-
 // The link captions carry their address; the labels grow with it rather
 // than cut a long address off.
 LinkLabel* PlaceLink(QWidget* page, const char* name, const QRect& geometry, const QString& text)
@@ -56,19 +48,18 @@ AboutPage::AboutPage(platform::Services& services, QWidget* parent)
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setContentsMargins(0, 0, 0, 0);
     picture->setPixmap(AboutPicture(devicePixelRatioF()));
-    picture->setAccessibleName(QStringLiteral("About picture"));
+    picture->setAccessibleName(tr("About picture"));
 
-    aboutLink = PlaceLink(this, "aboutLink", {5, 37, 336, 16},
-                          QStringLiteral("Click here to visit myAbout page... [ ") +
-                              WebSiteAddress() + QStringLiteral(" ]"));
-    aboutLink->setAccessibleDescription(QStringLiteral("Opens the about page in the web browser"));
+    //: %1 is the web site's address.
+    const QString about = tr("Click here to visit myAbout page... [ %1 ]").arg(WebSiteAddress());
+    aboutLink = PlaceLink(this, "aboutLink", {5, 37, 336, 16}, about);
+    aboutLink->setAccessibleDescription(tr("Opens the about page in the web browser"));
     connect(aboutLink, &LinkLabel::clicked, this, &AboutPage::openAboutPage);
 
-    contactLink = PlaceLink(this, "contactLink", {5, 57, 305, 16},
-                            QStringLiteral("Click here to Contact ME ... [ ") + ContactAddress() +
-                                QStringLiteral(" ]"));
-    contactLink->setAccessibleDescription(
-        QStringLiteral("Opens the contact page in the web browser"));
+    //: %1 is the contact e-mail address.
+    const QString contact = tr("Click here to Contact ME ... [ %1 ]").arg(ContactAddress());
+    contactLink = PlaceLink(this, "contactLink", {5, 57, 305, 16}, contact);
+    contactLink->setAccessibleDescription(tr("Opens the contact page in the web browser"));
     connect(contactLink, &LinkLabel::clicked, this, &AboutPage::openContactPage);
 
     thanks = Place<QLabel>(this, "thanks", {45, 103, 0, 0});
@@ -78,7 +69,14 @@ AboutPage::AboutPage(platform::Services& services, QWidget* parent)
 
 void AboutPage::setThanksText()
 {
-    thanks->setText(ThanksText);
+    //: The author's note in his own words and spelling; a translation says
+    //: it in correct language and keeps the signature on its own line.
+    thanks->setText(tr("Did you Liked this free software ?\n"
+                       "there are many more free software @ my Web-Site\n"
+                       "Please support me by showing up my banners\n"
+                       "in your signitures and / or WebSite, blogs, spaces.. ;-)\n"
+                       "\n"
+                       "                                -QERN"));
     thanks->adjustSize();
 }
 

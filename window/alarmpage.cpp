@@ -9,6 +9,7 @@
 #include "regional.h"
 #include "services.h"
 #include "startfolder.h"
+#include "textfit.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,21 +19,12 @@
 
 #include <limits>
 
-namespace
-{
-const QString Armed = QStringLiteral("Disable");
-const QString Disarmed = QStringLiteral("Activate");
-const QString PreviewIdle = QStringLiteral(">");
-const QString PreviewPlaying = QStringLiteral("#");
-const QString SoundFilter = QStringLiteral("WAV Files|*.wav");
-} // namespace
-
 AlarmPage::AlarmPage(platform::Services& services, DataFiles& files, QWidget* parent)
     : QWidget(parent), services(services), files(files), schedule(services.now())
 {
     alarm1 = buildAlarm(1, 15);
     alarm2 = buildAlarm(2, 52);
-    snoozeButton = PlaceButton(this, "snoozeButton", {316, 15, 95, 61}, QStringLiteral("Snooze"));
+    snoozeButton = PlaceButton(this, "snoozeButton", {316, 15, 95, 61}, tr("Snooze"));
     connect(snoozeButton, &QPushButton::clicked, this, &AlarmPage::snooze);
     // In the empty band between the alarms and the sound.
     status = Place<QLabel>(this, "status", {43, 96, 468, 48});
@@ -54,7 +46,7 @@ AlarmPage::Alarm AlarmPage::buildAlarm(int number, int y)
     const int index = number - 1;
     Alarm alarm;
     alarm.label = PlaceLabel(this, qPrintable("alarm" + n + "Label"), {43, y + 4, 84, 16},
-                             QStringLiteral("Alarm[%1] Time").arg(number));
+                             tr("Alarm[%1] Time").arg(number));
     alarm.time = Place<TimePicker>(this, qPrintable("alarm" + n + "Time"), {133, y + 1, 98, 24});
     // What the user sees is exactly what is saved and compared.
     alarm.time->setDisplayFormat(core::LongTimeFormat());
@@ -64,15 +56,33 @@ AlarmPage::Alarm AlarmPage::buildAlarm(int number, int y)
     alarm.time->setAccessibleName(tr("Alarm %1 time").arg(number));
     connect(alarm.time, &QTimeEdit::timeChanged, this, [this, index] { timeChanged(index); });
     alarm.armButton =
-        PlaceButton(this, qPrintable("arm" + n + "Button"), {237, y, 74, 24}, Disarmed);
+        PlaceButton(this, qPrintable("arm" + n + "Button"), {237, y, 74, 24}, armText(false));
+    AlsoFits(alarm.armButton, {armText(true)});
     alarm.armButton->setAccessibleName(ArmButtonName(false, number));
     connect(alarm.armButton, &QPushButton::clicked, this, [this, index] { toggleArmed(index); });
     return alarm;
 }
 
+// What the arm button offers: to disable an armed alarm, to activate one
+// that is not.
+QString AlarmPage::armText(bool armed)
+{
+    return armed ? tr("Disable") : tr("Activate");
+}
+
+// The preview button shows a play sign, and a stop sign once it started one.
+QString AlarmPage::previewText(bool started)
+{
+    if (started)
+        //: The preview button's stop sign while the preview plays: a symbol, not a word.
+        return tr("#");
+    //: The preview button's play sign: a symbol, not a word.
+    return tr(">");
+}
+
 void AlarmPage::buildSoundRow()
 {
-    soundLabel = PlaceLabel(this, "soundLabel", {5, 166, 79, 16}, QStringLiteral("Alarm Sound:"));
+    soundLabel = PlaceLabel(this, "soundLabel", {5, 166, 79, 16}, tr("Alarm Sound:"));
     // The path is chosen with "Brows...", never typed; read-only rather than
     // disabled, so it reads in full contrast and can be selected and copied.
     soundPath = Place<QLineEdit>(this, "soundPath", {87, 163, 316, 24});
@@ -82,16 +92,17 @@ void AlarmPage::buildSoundRow()
     soundPath->setMaxLength(std::numeric_limits<int>::max());
     connect(soundPath, &QLineEdit::textChanged, this, [this] { soundChanged = true; });
     NameAfterLabel(soundPath, soundLabel);
-    browseButton =
-        PlaceButton(this, "browseButton", {408, 163, 75, 22}, QStringLiteral("Brows..."));
+    //: The program's own spelling of "Browse..."; a translation spells it correctly.
+    const QString browse = tr("Brows...");
+    browseButton = PlaceButton(this, "browseButton", {408, 163, 75, 22}, browse);
     browseButton->setAccessibleName(tr("Choose the alarm sound"));
-    previewButton = PlaceButton(this, "previewButton", {489, 162, 30, 22}, PreviewIdle);
+    previewButton = PlaceButton(this, "previewButton", {489, 162, 30, 22}, previewText(false));
+    AlsoFits(previewButton, {previewText(true)});
     QFont bold = previewButton->font();
     bold.setBold(true);
     previewButton->setFont(bold);
-    previewButton->setAccessibleName(QStringLiteral("Preview alarm sound"));
-    previewButton->setAccessibleDescription(
-        QStringLiteral("Plays the alarm sound; press again to stop"));
+    previewButton->setAccessibleName(tr("Preview alarm sound"));
+    previewButton->setAccessibleDescription(tr("Plays the alarm sound; press again to stop"));
     connect(browseButton, &QPushButton::clicked, this, &AlarmPage::chooseSound);
     connect(previewButton, &QPushButton::clicked, this, &AlarmPage::togglePreview);
 }
@@ -181,7 +192,7 @@ void AlarmPage::setSounding(bool sounding)
 void AlarmPage::toggleArmed(int index)
 {
     const bool arming = !schedule.armed(index);
-    alarm(index).armButton->setText(arming ? Armed : Disarmed);
+    alarm(index).armButton->setText(armText(arming));
     alarm(index).armButton->setAccessibleName(ArmButtonName(arming, index + 1));
     ring(schedule.setAlarm(index, alarm(index).time->time(), arming, services.now()));
     if (arming)
@@ -216,7 +227,10 @@ void AlarmPage::chooseSound()
         {QDir::isAbsolutePath(shown) ? QFileInfo(shown).absolutePath() : QString(),
          services.standardFolder(platform::StandardFolder::Music),
          services.standardFolder(platform::StandardFolder::Home)});
-    if (const std::optional<QString> path = services.chooseFileToOpen(this, SoundFilter, start))
+    // Only the description is the user's language; the pattern is the
+    // dialog's.
+    const QString filter = tr("WAV Files") + QStringLiteral("|*.wav");
+    if (const std::optional<QString> path = services.chooseFileToOpen(this, filter, start))
         soundPath->setText(*path);
 }
 
@@ -227,7 +241,7 @@ void AlarmPage::togglePreview()
     // the next click, which then only stops.
     schedule.silenced();
     previewStarted = !previewStarted;
-    previewButton->setText(previewStarted ? PreviewPlaying : PreviewIdle);
+    previewButton->setText(previewText(previewStarted));
     if (previewStarted) {
         services.playSoundLooping(soundToPlay());
         setSounding(false);

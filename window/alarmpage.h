@@ -45,6 +45,8 @@ private:
         QTimeEdit* time = nullptr;
         QPushButton* armButton = nullptr;
     };
+    static QString armText(bool armed);
+    static QString previewText(bool started);
     Alarm buildAlarm(int number, int y);
     void buildSoundRow();
 

@@ -92,10 +92,10 @@ core::FileMode DataFiles::modeFor(const QString& fileName)
 
 void DataFiles::showLoadFailure()
 {
-    services.errorBox(core::FailureCaption, core::LoadFailureMessage);
+    services.errorBox(core::FailureCaption(), core::LoadFailureMessage());
 }
 
 void DataFiles::showSaveFailure()
 {
-    services.errorBox(core::FailureCaption, core::SaveFailureMessage);
+    services.errorBox(core::FailureCaption(), core::SaveFailureMessage());
 }

@@ -70,7 +70,7 @@ void HomeworkPage::buildList()
 {
     list = Place<QTableWidget>(this, "list", {5, 9, 538, 125});
     list->setColumnCount(2);
-    list->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Date & Time")});
+    list->setHorizontalHeaderLabels({tr("Name"), tr("Date & Time")});
     list->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     list->setColumnWidth(0, 150);
     // The due date fills what is left (384 pixels while no scroll bar
@@ -88,9 +88,9 @@ void HomeworkPage::buildList()
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Tab leaves the list instead of walking its cells.
     list->setTabKeyNavigation(false);
-    list->setAccessibleName(QStringLiteral("Home work list"));
+    list->setAccessibleName(tr("Home work list"));
     // The hint is kept for assistive tools only: hover hints are not shown.
-    list->setAccessibleDescription(QStringLiteral("to Delete a HW: Select it and  Press [ Del ]"));
+    list->setAccessibleDescription(tr("to Delete a HW: Select it and  Press [ Del ]"));
     list->installEventFilter(this);
 }
 
@@ -99,7 +99,7 @@ void HomeworkPage::buildListMenu()
 {
     listMenu = new QMenu(list);
     listMenu->setObjectName(QStringLiteral("listMenu"));
-    QAction* remove = listMenu->addAction(QStringLiteral("Delete"));
+    QAction* remove = listMenu->addAction(tr("Delete"));
     remove->setObjectName(QStringLiteral("deleteAction"));
     remove->setShortcut(QKeySequence::Delete);
     remove->setShortcutContext(Qt::WidgetShortcut);
@@ -117,30 +117,32 @@ void HomeworkPage::buildListMenu()
 void HomeworkPage::buildAddForm()
 {
     addGroup = Place<QGroupBox>(this, "addGroup", {5, 140, 538, 84});
-    addGroup->setTitle(QStringLiteral("Add a Home Work"));
+    addGroup->setTitle(tr("Add a Home Work"));
 
     // No buddy, so the ampersand is shown as it is.
-    dueLabel =
-        PlaceLabel(addGroup, "dueLabel", {19, 24, 111, 16}, QStringLiteral("Select Date & Time"));
+    dueLabel = PlaceLabel(addGroup, "dueLabel", {19, 24, 111, 16}, tr("Select Date & Time"));
     dueDate = Place<DatePicker>(addGroup, "dueDate", {138, 20, 98, 25});
     dueDate->setDisplayFormat(core::ShortDateFormat());
     dueDate->setCalendarPopup(true);
     dueDate->setDate(DuePickerStartDate);
-    NameAfterLabel(dueDate, dueLabel, QStringLiteral(" (date)"));
+    //: Follows the label's words in the date picker's name for screen readers.
+    NameAfterLabel(dueDate, dueLabel, tr(" (date)"));
     dueTime = Place<TimePicker>(addGroup, "dueTime", {242, 20, 103, 25});
     dueTime->setDisplayFormat(core::LongTimeFormat());
     dueTime->setTime(DuePickerStartTime);
-    NameAfterLabel(dueTime, dueLabel, QStringLiteral(" (time)"));
+    //: Follows the label's words in the time picker's name for screen readers.
+    NameAfterLabel(dueTime, dueLabel, tr(" (time)"));
 
-    nameLabel =
-        PlaceLabel(addGroup, "nameLabel", {19, 56, 116, 16}, QStringLiteral("Name of the H.Work"));
+    nameLabel = PlaceLabel(addGroup, "nameLabel", {19, 56, 116, 16}, tr("Name of the H.Work"));
     name = Place<QLineEdit>(addGroup, "name", {138, 51, 207, 24});
-    name->setText(QStringLiteral("Math Ex"));
+    //: The homework name the form starts with, short for "Math Exercise";
+    //: the student types over it.
+    name->setText(tr("Math Ex"));
     NameAfterLabel(name, nameLabel);
     // Return in the name adds the homework, as the big button beside it does.
     connect(name, &QLineEdit::returnPressed, this, &HomeworkPage::addHomework);
 
-    addButton = PlaceButton(addGroup, "addButton", {376, 20, 153, 53}, QStringLiteral("ADD"));
+    addButton = PlaceButton(addGroup, "addButton", {376, 20, 153, 53}, tr("ADD"));
     addButton->setAccessibleName(tr("Add the homework"));
     QFont font = addButton->font();
     font.setPixelSize(21);

@@ -28,6 +28,7 @@ namespace
 constexpr int ClientWidth = 553;
 constexpr int ClientHeight = 266;
 
+// The texts are the untranslated ones; they are translated when shown.
 struct Page {
     const char* tab;
     const char* caption;
@@ -35,12 +36,18 @@ struct Page {
     bool trayButton;
 };
 constexpr std::array<Page, 6> Pages = {{
-    {"Student Information", "Tavelin >> Student Information", true},
-    {"Time Table", "Tavelin >> Time Table", true},
-    {"Note Taker", "Tavelin >> Note Taker", true},
-    {"Home Work Reminder", "Tavelin >> Home Work Reminder", false},
-    {"Alarm Clock", "Tavelin >> Alarm Clock", false},
-    {"About", "Tavelin >> About", false},
+    {QT_TRANSLATE_NOOP("MainWindow", "Student Information"),
+     QT_TRANSLATE_NOOP("MainWindow", "Tavelin >> Student Information"), true},
+    {QT_TRANSLATE_NOOP("MainWindow", "Time Table"),
+     QT_TRANSLATE_NOOP("MainWindow", "Tavelin >> Time Table"), true},
+    {QT_TRANSLATE_NOOP("MainWindow", "Note Taker"),
+     QT_TRANSLATE_NOOP("MainWindow", "Tavelin >> Note Taker"), true},
+    {QT_TRANSLATE_NOOP("MainWindow", "Home Work Reminder"),
+     QT_TRANSLATE_NOOP("MainWindow", "Tavelin >> Home Work Reminder"), false},
+    {QT_TRANSLATE_NOOP("MainWindow", "Alarm Clock"),
+     QT_TRANSLATE_NOOP("MainWindow", "Tavelin >> Alarm Clock"), false},
+    {QT_TRANSLATE_NOOP("MainWindow", "About"), QT_TRANSLATE_NOOP("MainWindow", "Tavelin >> About"),
+     false},
 }};
 constexpr int AlarmPageIndex = 4;
 
@@ -74,8 +81,9 @@ MainWindow::MainWindow(platform::Services& services, const core::DataFolder& fol
     buildPages();
     buildPageKeys();
     buildTray();
-    ShrinkCaptionsToFit(this);
     loadAll();
+    // Once every caption is in, the thanks text too.
+    FitCaptions(this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -88,6 +96,7 @@ void MainWindow::buildFrame()
     }();
     Q_UNUSED(frameForScreenReaders)
     setObjectName(QStringLiteral("mainWindow"));
+    // The program's name, the same in every language, until a page is chosen.
     setWindowTitle(QStringLiteral("Tavelin"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -127,7 +136,7 @@ void MainWindow::buildPages()
         // Opaque, like the window behind it.
         widgets[i]->setAutoFillBackground(true);
         pages->addWidget(widgets[i]);
-        tabs->addTab(QString::fromLatin1(Pages[i].tab));
+        tabs->addTab(tr(Pages[i].tab));
     }
     // Connected only now: adding the first tab selects it, and the caption
     // stays "Tavelin" until the user changes page.
@@ -162,15 +171,15 @@ void MainWindow::stepPage(int step)
 
 void MainWindow::buildTray()
 {
-    minimizeToTrayButton = PlaceButton(this, "minimizeToTrayButton", {3, 242, 102, 21},
-                                       QStringLiteral("Minimize to tray"));
+    minimizeToTrayButton =
+        PlaceButton(this, "minimizeToTrayButton", {3, 242, 102, 21}, tr("Minimize to tray"));
     minimizeToTrayButton->raise();
     connect(minimizeToTrayButton, &QPushButton::clicked, this, &MainWindow::minimizeToTray);
 
     trayIcon = new QSystemTrayIcon(this);
     trayIcon->setObjectName(QStringLiteral("trayIcon"));
     trayIcon->setIcon(AppIcon());
-    trayIcon->setToolTip(QStringLiteral("Tavelin Organizer | QERN"));
+    trayIcon->setToolTip(tr("Tavelin Organizer | QERN"));
     connect(trayIcon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) { trayActivated(reason); });
     // Where no sound can be heard, the window itself has to wake the user.
@@ -261,7 +270,7 @@ void MainWindow::showPage(int index)
         return;
     pages->setCurrentIndex(index);
     minimizeToTrayButton->setVisible(Pages[size_t(index)].trayButton);
-    setWindowTitle(QString::fromLatin1(Pages[size_t(index)].caption));
+    setWindowTitle(tr(Pages[size_t(index)].caption));
 }
 
 void MainWindow::startHiddenInTray()

@@ -14,7 +14,7 @@ NotesPage::NotesPage(DataFiles& files, QWidget* parent) : QWidget(parent), files
     // Tab leaves the notepad instead of typing a tab, so the keyboard never
     // gets stuck inside it.
     notes->setTabChangesFocus(true);
-    notes->setAccessibleName(QStringLiteral("Notes"));
+    notes->setAccessibleName(tr("Notes"));
 }
 
 void NotesPage::save()

@@ -32,8 +32,10 @@ void PictureSlot::choose(platform::Services& services, QWidget* dialogParent)
     const QString start = FirstExistingFolder(
         {*chosenFolder, services.standardFolder(platform::StandardFolder::Pictures),
          services.standardFolder(platform::StandardFolder::Home)});
+    // Only the description is the user's language; the pattern is the
+    // dialog's.
     const std::optional<QString> path =
-        services.chooseFileToOpen(dialogParent, QStringLiteral("BMP Images|*.bmp"), start);
+        services.chooseFileToOpen(dialogParent, tr("BMP Images") + QStringLiteral("|*.bmp"), start);
     if (!path)
         return;
     // Also when the file cannot be shown: the user was choosing in that

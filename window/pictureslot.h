@@ -34,6 +34,8 @@ class Services;
 
 class PictureSlot : public QObject
 {
+    Q_OBJECT
+
 public:
     PictureSlot(PictureBox* box, QLabel* placeholder, const QString& fileName, QObject* parent);
 

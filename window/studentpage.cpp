@@ -18,9 +18,9 @@
 
 namespace
 {
-QLabel* FieldLabel(QWidget* page, const char* name, const QRect& geometry, const char* text)
+QLabel* FieldLabel(QWidget* page, const char* name, const QRect& geometry, const QString& text)
 {
-    return GrowToText(PlaceLabel(page, name, geometry, QString::fromLatin1(text)));
+    return GrowToText(PlaceLabel(page, name, geometry, text));
 }
 
 QLineEdit* Field(QWidget* page, const char* name, const QRect& geometry, QLabel* label)
@@ -45,20 +45,24 @@ StudentPage::StudentPage(platform::Services& services, DataFiles& files,
                          PictureSlot& timeTablePicture, QWidget* parent)
     : QWidget(parent), services(services), files(files), timeTablePicture(timeTablePicture)
 {
-    nameLabel = FieldLabel(this, "nameLabel", {24, 16, 86, 16}, "Student Name:");
-    socialIdLabel = FieldLabel(this, "socialIdLabel", {24, 38, 64, 16}, "Social ID#:");
-    schoolLabel = FieldLabel(this, "schoolLabel", {24, 60, 148, 16}, "School / University Name:");
+    nameLabel = FieldLabel(this, "nameLabel", {24, 16, 86, 16}, tr("Student Name:"));
+    socialIdLabel = FieldLabel(this, "socialIdLabel", {24, 38, 64, 16}, tr("Social ID#:"));
+    schoolLabel =
+        FieldLabel(this, "schoolLabel", {24, 60, 148, 16}, tr("School / University Name:"));
     schoolIdLabel =
-        FieldLabel(this, "schoolIdLabel", {24, 82, 156, 16}, "My School / University ID#:");
+        FieldLabel(this, "schoolIdLabel", {24, 82, 156, 16}, tr("My School / University ID#:"));
     name = Field(this, "name", {116, 16, 225, 16}, nameLabel);
     socialId = Field(this, "socialId", {94, 38, 225, 16}, socialIdLabel);
     school = Field(this, "school", {178, 60, 225, 16}, schoolLabel);
     schoolId = Field(this, "schoolId", {186, 82, 225, 16}, schoolIdLabel);
     photo = Place<PictureBox>(this, "photo", {417, 13, 120, 105});
-    photo->setAccessibleName(QStringLiteral("Student photo"));
-    photoPlaceholder = FieldLabel(this, "photoPlaceholder", {454, 102, 56, 16}, "105 x 120");
-    browseButton =
-        PlaceButton(this, "browseButton", {444, 124, 75, 18}, QStringLiteral("Brows..."));
+    photo->setAccessibleName(tr("Student photo"));
+    //: Shown where the photo goes while there is none: its size in pixels.
+    const QString photoSize = tr("105 x 120");
+    photoPlaceholder = FieldLabel(this, "photoPlaceholder", {454, 102, 56, 16}, photoSize);
+    //: The program's own spelling of "Browse..."; a translation spells it correctly.
+    const QString browse = tr("Brows...");
+    browseButton = PlaceButton(this, "browseButton", {444, 124, 75, 18}, browse);
     browseButton->setAccessibleName(tr("Choose the student photo"));
     photoSlot = new PictureSlot(photo, photoPlaceholder, core::DataFile::StudentPhoto, this);
     photoSlot->shareChosenFolder(timeTablePicture);

@@ -1,5 +1,6 @@
 # Sourced by the install tests: the files an install lays out, relative to
-# the prefix, one a line.
+# the prefix, one a line. TAVELIN_LANGUAGES names the languages the program
+# speaks besides English ("de fr es").
 installed_files() {
   local id=$TAVELIN_APP_ID size
   echo bin/tavelin
@@ -14,5 +15,8 @@ installed_files() {
   done
   echo "share/metainfo/$id.metainfo.xml"
   echo share/man/man1/tavelin.1
+  for language in ${TAVELIN_LANGUAGES:?the languages the program speaks}; do
+    echo "share/man/$language/man1/tavelin.1"
+  done
   echo share/doc/tavelin/LICENSE
 }

@@ -32,6 +32,14 @@ grep -qxF "Exec=\"$prefix/bin/tavelin\"" "$prefix/share/applications/$id.desktop
 grep -qxF "Exec=\"$prefix/bin/tavelin\" --tray" "$prefix/share/tavelin/$id-autostart.desktop" || {
   echo "the autostart entry does not start in the tray"; exit 1; }
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
+# The name and summary in every language the program speaks.
+for language in $TAVELIN_LANGUAGES; do
+  grep -q "^Name\[$language\]=" "$prefix/share/applications/$id.desktop" &&
+    grep -q "^Comment\[$language\]=" "$prefix/share/applications/$id.desktop" &&
+    grep -q "^Comment\[$language\]=" "$prefix/share/tavelin/$id-autostart.desktop" &&
+    grep -q "<summary xml:lang=\"$language\">" "$prefix/share/metainfo/$id.metainfo.xml" || {
+    echo "no name or summary in $language"; exit 1; }
+done
 
 # No display of any kind: the answers come before anything needs one.
 run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_DATA_HOME HOME="$WORK/home" "$@"; }

@@ -39,6 +39,11 @@ depends=$(field Depends)
 for needed in libqt6widgets6 libqt6multimedia6 libsndfile1 libc6 qt6-qpa-plugins libcap2-bin; do
   grep -q "\b$needed\b" <<<"$depends" || { echo "Depends lacks $needed: $depends"; exit 1; }
 done
+# Qt's own texts in the program's languages come from Qt's translations.
+recommends=$(field Recommends)
+for wanted in fonts-wine qt6-translations-l10n; do
+  grep -q "\b$wanted\b" <<<"$recommends" || { echo "Recommends lacks $wanted: $recommends"; exit 1; }
+done
 description=$(field Description)
 grep -q 'organiser for a student' <<<"$description" || { echo "$description"; exit 1; }
 

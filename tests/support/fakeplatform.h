@@ -165,7 +165,7 @@ public:
         const std::optional<core::DataLocation> location =
             core::LocateDataFolder(executableDirectory(), userDataFolder());
         if (!location) {
-            showError(core::NoDataFolderMessage);
+            showError(core::NoDataFolderMessage());
             return core::DataFolder();
         }
         core::PrepareDataFolder(*location);

@@ -1,0 +1,501 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AboutPage</name>
+    <message>
+        <source>About picture</source>
+        <translation>Bild der Info-Seite</translation>
+    </message>
+    <message>
+        <source>Click here to visit myAbout page... [ %1 ]</source>
+        <extracomment>%1 is the web site&apos;s address.</extracomment>
+        <translation>Zu meiner Seite „Über mich“ ... [ %1 ]</translation>
+    </message>
+    <message>
+        <source>Opens the about page in the web browser</source>
+        <translation>Öffnet die Seite „Über mich“ im Webbrowser</translation>
+    </message>
+    <message>
+        <source>Click here to Contact ME ... [ %1 ]</source>
+        <extracomment>%1 is the contact e-mail address.</extracomment>
+        <translation>Kontakt zu mir ... [ %1 ]</translation>
+    </message>
+    <message>
+        <source>Opens the contact page in the web browser</source>
+        <translation>Öffnet die Kontaktseite im Webbrowser</translation>
+    </message>
+    <message>
+        <source>Did you Liked this free software ?
+there are many more free software @ my Web-Site
+Please support me by showing up my banners
+in your signitures and / or WebSite, blogs, spaces.. ;-)
+
+                                -QERN</source>
+        <extracomment>The author&apos;s note in his own words and spelling; a translation says it in correct language and keeps the signature on its own line.</extracomment>
+        <translation>Gefällt Ihnen diese freie Software?
+Auf meiner Website gibt es noch viel mehr davon.
+Bitte unterstützen Sie mich, indem Sie meine Banner
+in Signaturen, auf Websites, Blogs und Spaces zeigen. ;-)
+
+                                -QERN</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmPage</name>
+    <message>
+        <source>Snooze</source>
+        <translation>Schlummern</translation>
+    </message>
+    <message>
+        <source>Alarm[%1] Time</source>
+        <translation>Weckzeit [%1]</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Deaktivieren</translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <extracomment>The preview button&apos;s stop sign while the preview plays: a symbol, not a word.</extracomment>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <extracomment>The preview button&apos;s play sign: a symbol, not a word.</extracomment>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>Alarm Sound:</source>
+        <translation>Weckton:</translation>
+    </message>
+    <message>
+        <source>Brows...</source>
+        <extracomment>The program&apos;s own spelling of &quot;Browse...&quot;; a translation spells it correctly.</extracomment>
+        <translation>Auswählen...</translation>
+    </message>
+    <message>
+        <source>Choose the alarm sound</source>
+        <translation>Weckton auswählen</translation>
+    </message>
+    <message>
+        <source>Preview alarm sound</source>
+        <translation>Weckton probehören</translation>
+    </message>
+    <message>
+        <source>Plays the alarm sound; press again to stop</source>
+        <translation>Spielt den Weckton ab; zum Anhalten erneut drücken</translation>
+    </message>
+    <message>
+        <source>WAV Files</source>
+        <translation>WAV-Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmStatus</name>
+    <message>
+        <source>Snoozed until %1</source>
+        <translation>Schlummern bis %1</translation>
+    </message>
+    <message>
+        <source>Alarms 1 and 2 are armed.</source>
+        <translation>Wecker 1 und 2 sind aktiviert.</translation>
+    </message>
+    <message>
+        <source>Alarms 1 and 2 are armed; alarm %1 rings next, at %2.</source>
+        <translation>Wecker 1 und 2 sind aktiviert; als Nächstes klingelt Wecker %1 um %2.</translation>
+    </message>
+    <message>
+        <source>Alarm %1 is armed.</source>
+        <translation>Wecker %1 ist aktiviert.</translation>
+    </message>
+    <message>
+        <source>Alarm %1 is armed and rings at %2.</source>
+        <translation>Wecker %1 ist aktiviert und klingelt um %2.</translation>
+    </message>
+</context>
+<context>
+    <name>AppInfo</name>
+    <message>
+        <source>GNU General Public License, version 3 or (at your option) any later version</source>
+        <translation>GNU General Public License, Version 3 oder (nach Ihrer Wahl) jede spätere Version</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>Tavelin may be running with the data in %1 on the computer &quot;%2&quot;. If it is, whichever copy is closed last saves over the other&apos;s work.
+
+Start Tavelin here anyway?</source>
+        <translation>Tavelin läuft möglicherweise mit den Daten in %1 auf dem Computer „%2“. Wenn ja, überschreibt die Kopie, die zuletzt geschlossen wird, die Arbeit der anderen.
+
+Tavelin trotzdem hier starten?</translation>
+    </message>
+    <message>
+        <source>Tavelin is already running with the data in %1, but does not answer.</source>
+        <translation>Tavelin läuft bereits mit den Daten in %1, antwortet aber nicht.</translation>
+    </message>
+    <message>
+        <source>Tavelin cannot keep its lock in %1 (the disk may be full, or the folder read-only), so it cannot tell whether it is already running with this data. Saving your data there may fail too.</source>
+        <translation>Tavelin kann seine Sperre in %1 nicht halten (vielleicht ist der Datenträger voll oder der Ordner schreibgeschützt) und kann daher nicht erkennen, ob es bereits mit diesen Daten läuft. Auch das Speichern Ihrer Daten dort kann fehlschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Tavelin: a student&apos;s organiser with a record, a time table, notes, homework and an alarm clock.</source>
+        <translation>Tavelin: ein Organizer für Schüler mit Schülerdaten, Stundenplan, Notizen, Hausaufgaben und Wecker.</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>Diese Hilfe anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version, the licence and the data folder, and end.</source>
+        <translation>Version, Lizenz und Datenordner anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Start hidden in the notification area (minimised where there is none), as at login. Alarms ring only while Tavelin runs.</source>
+        <translation>Versteckt im Infobereich starten (minimiert, wo es keinen gibt), wie bei der Anmeldung. Wecker klingeln nur, solange Tavelin läuft.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>Usage: tavelin [options]</source>
+        <extracomment>The first line of --help; &quot;tavelin&quot; is the command and stays as it is.</extracomment>
+        <translation>Aufruf: tavelin [Optionen]</translation>
+    </message>
+    <message>
+        <source>tavelin: %1
+Try &apos;tavelin --help&apos; for the options.
+</source>
+        <extracomment>%1 says what is wrong; &quot;tavelin&quot; is the command and stays as it is.</extracomment>
+        <translation>tavelin: %1
+„tavelin --help“ zeigt die Optionen.
+</translation>
+    </message>
+    <message>
+        <source>Tavelin %1
+Licence: %2 (%3).
+This is free software: you are free to change and share it. There is NO WARRANTY, to the extent permitted by law.
+Data folder: %4
+</source>
+        <extracomment>%1 is the version, %2 the licence&apos;s SPDX name (kept as it is), %3 the licence in words, %4 the data folder.</extracomment>
+        <translation>Tavelin %1
+Lizenz: %2 (%3).
+Dies ist freie Software: Sie dürfen sie verändern und weitergeben. Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
+Datenordner: %4
+</translation>
+    </message>
+    <message>
+        <source>none, the folder Tavelin runs from cannot be found</source>
+        <translation>keiner, der Ordner, aus dem Tavelin läuft, ist nicht zu finden</translation>
+    </message>
+    <message>
+        <source> (yours, as Tavelin is installed)</source>
+        <extracomment>Follows the data folder&apos;s path in the answer to --version.</extracomment>
+        <translation> (Ihr eigener, da Tavelin installiert ist)</translation>
+    </message>
+    <message>
+        <source> (beside the program)</source>
+        <extracomment>Follows the data folder&apos;s path in the answer to --version.</extracomment>
+        <translation> (neben dem Programm)</translation>
+    </message>
+</context>
+<context>
+    <name>DataFiles</name>
+    <message>
+        <source>%1 in %2 is a link that another user put there. Tavelin neither reads nor writes through it and leaves it as it is.</source>
+        <translation>%1 in %2 ist eine Verknüpfung, die ein anderer Benutzer dort angelegt hat. Tavelin liest und schreibt nicht über sie und lässt sie, wie sie ist.</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>Saving Error</source>
+        <translation>Fehler beim Speichern</translation>
+    </message>
+    <message>
+        <source>Somthing wrong happend, either you&apos;ve deleted the setting files genertaed by Tavelin
+or you don&apos;t have the access to write files in within this accout.
+ the program will not load any information sorry for this distribution</source>
+        <extracomment>The English text&apos;s spelling mistakes are its own: a translation says the same in correct language.</extracomment>
+        <translation>Etwas ist schiefgelaufen: Entweder haben Sie die von Tavelin angelegten Einstellungsdateien gelöscht,
+oder Sie haben in diesem Konto keine Berechtigung, Dateien zu schreiben.
+Das Programm lädt keine Daten. Bitte entschuldigen Sie die Störung.</translation>
+    </message>
+    <message>
+        <source>Somthing wrong happend, either disk space is full or you don&apos;t have the access to write files in within this accout.
+ the program will not save any information sorry for this distribution</source>
+        <extracomment>The English text&apos;s spelling mistakes are its own: a translation says the same in correct language.</extracomment>
+        <translation>Etwas ist schiefgelaufen: Entweder ist der Datenträger voll, oder Sie haben in diesem Konto keine Berechtigung, Dateien zu schreiben.
+Das Programm speichert keine Daten. Bitte entschuldigen Sie die Störung.</translation>
+    </message>
+    <message>
+        <source>Tavelin cannot find the folder it runs from, so it cannot read or save your data.
+Nothing has been read or written, and Tavelin will close now.</source>
+        <translation>Tavelin findet den Ordner nicht, aus dem es läuft, und kann Ihre Daten daher weder lesen noch speichern.
+Es wurde nichts gelesen oder geschrieben; Tavelin wird jetzt beendet.</translation>
+    </message>
+</context>
+<context>
+    <name>HomeworkPage</name>
+    <message>
+        <source>Name</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Date &amp; Time</source>
+        <translation>Datum &amp; Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Home work list</source>
+        <translation>Hausaufgabenliste</translation>
+    </message>
+    <message>
+        <source>to Delete a HW: Select it and  Press [ Del ]</source>
+        <translation>Zum Löschen einer Hausaufgabe: auswählen und [ Entf ] drücken</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Add a Home Work</source>
+        <translation>Hausaufgabe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Select Date &amp; Time</source>
+        <translation>Fällig am</translation>
+    </message>
+    <message>
+        <source> (date)</source>
+        <extracomment>Follows the label&apos;s words in the date picker&apos;s name for screen readers.</extracomment>
+        <translation> (Datum)</translation>
+    </message>
+    <message>
+        <source> (time)</source>
+        <extracomment>Follows the label&apos;s words in the time picker&apos;s name for screen readers.</extracomment>
+        <translation> (Uhrzeit)</translation>
+    </message>
+    <message>
+        <source>Name of the H.Work</source>
+        <translation>Name der Aufgabe</translation>
+    </message>
+    <message>
+        <source>Math Ex</source>
+        <extracomment>The homework name the form starts with, short for &quot;Math Exercise&quot;; the student types over it.</extracomment>
+        <translation>Mathe-Übung</translation>
+    </message>
+    <message>
+        <source>ADD</source>
+        <translation>HINZUFÜGEN</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Student Information</source>
+        <translation>Schülerdaten</translation>
+    </message>
+    <message>
+        <source>Tavelin &gt;&gt; Student Information</source>
+        <translation>Tavelin &gt;&gt; Schülerdaten</translation>
+    </message>
+    <message>
+        <source>Time Table</source>
+        <translation>Stundenplan</translation>
+    </message>
+    <message>
+        <source>Tavelin &gt;&gt; Time Table</source>
+        <translation>Tavelin &gt;&gt; Stundenplan</translation>
+    </message>
+    <message>
+        <source>Note Taker</source>
+        <translation>Notizblock</translation>
+    </message>
+    <message>
+        <source>Tavelin &gt;&gt; Note Taker</source>
+        <translation>Tavelin &gt;&gt; Notizblock</translation>
+    </message>
+    <message>
+        <source>Home Work Reminder</source>
+        <translation>Hausaufgaben</translation>
+    </message>
+    <message>
+        <source>Tavelin &gt;&gt; Home Work Reminder</source>
+        <translation>Tavelin &gt;&gt; Hausaufgaben</translation>
+    </message>
+    <message>
+        <source>Alarm Clock</source>
+        <translation>Wecker</translation>
+    </message>
+    <message>
+        <source>Tavelin &gt;&gt; Alarm Clock</source>
+        <translation>Tavelin &gt;&gt; Wecker</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Tavelin &gt;&gt; About</source>
+        <translation>Tavelin &gt;&gt; Über</translation>
+    </message>
+    <message>
+        <source>Minimize to tray</source>
+        <translation>In den Infobereich</translation>
+    </message>
+    <message>
+        <source>Tavelin Organizer | QERN</source>
+        <translation>Tavelin-Organizer | QERN</translation>
+    </message>
+</context>
+<context>
+    <name>NotesPage</name>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>bitmap</source>
+        <extracomment>A kind of picture file, as in &quot;a valid bitmap picture&quot;.</extracomment>
+        <translation>Bitmap</translation>
+    </message>
+    <message>
+        <source>The picture file &quot;%1&quot; is not a file</source>
+        <translation>Die Bilddatei „%1“ ist keine Datei</translation>
+    </message>
+    <message>
+        <source>Cannot open the picture file &quot;%1&quot;: %2</source>
+        <extracomment>%2 is the system&apos;s reason.</extracomment>
+        <translation>Die Bilddatei „%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>The picture file &quot;%1&quot; is too large to load</source>
+        <translation>Die Bilddatei „%1“ ist zu groß zum Laden</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture file &quot;%1&quot;: %2</source>
+        <extracomment>%2 is the system&apos;s reason.</extracomment>
+        <translation>Die Bilddatei „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <extracomment>Completes &quot;&quot;%1&quot; is not a valid %2&quot; for a file of no particular kind.</extracomment>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>%1 picture</source>
+        <extracomment>%1 is a kind of picture file: bitmap, JPEG, PNG or GIF.</extracomment>
+        <translation>%1-Bild</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is too large to load (%2 x %3)</source>
+        <extracomment>%2 x %3 are the picture&apos;s width and height in pixels.</extracomment>
+        <translation>Das Bild „%1“ ist zu groß zum Laden (%2 × %3)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid %2</source>
+        <extracomment>%2 is &quot;picture&quot; or a kind of picture, such as &quot;JPEG picture&quot;.</extracomment>
+        <translation>„%1“ ist kein gültiges %2</translation>
+    </message>
+    <message>
+        <source>Unknown picture file extension (.%1)</source>
+        <translation>Unbekannte Dateiendung für Bilder (.%1)</translation>
+    </message>
+</context>
+<context>
+    <name>PictureSlot</name>
+    <message>
+        <source>BMP Images</source>
+        <translation>BMP-Bilder</translation>
+    </message>
+</context>
+<context>
+    <name>StudentPage</name>
+    <message>
+        <source>Student Name:</source>
+        <translation>Schülername:</translation>
+    </message>
+    <message>
+        <source>Social ID#:</source>
+        <translation>Ausweis-Nr.:</translation>
+    </message>
+    <message>
+        <source>School / University Name:</source>
+        <translation>Schule / Hochschule:</translation>
+    </message>
+    <message>
+        <source>My School / University ID#:</source>
+        <translation>Schüler-/Matrikel-Nr.:</translation>
+    </message>
+    <message>
+        <source>Student photo</source>
+        <translation>Foto des Schülers</translation>
+    </message>
+    <message>
+        <source>105 x 120</source>
+        <extracomment>Shown where the photo goes while there is none: its size in pixels.</extracomment>
+        <translation>105 × 120</translation>
+    </message>
+    <message>
+        <source>Brows...</source>
+        <extracomment>The program&apos;s own spelling of &quot;Browse...&quot;; a translation spells it correctly.</extracomment>
+        <translation>Auswählen...</translation>
+    </message>
+    <message>
+        <source>Choose the student photo</source>
+        <translation>Foto des Schülers auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>TimeTablePage</name>
+    <message>
+        <source>Time table picture</source>
+        <translation>Bild des Stundenplans</translation>
+    </message>
+    <message>
+        <source>196 x 538</source>
+        <extracomment>Shown where the picture goes while there is none: its size in pixels.</extracomment>
+        <translation>196 × 538</translation>
+    </message>
+    <message>
+        <source>Brows..</source>
+        <extracomment>The program&apos;s own spelling of &quot;Browse...&quot;; a translation spells it correctly.</extracomment>
+        <translation>Auswählen...</translation>
+    </message>
+    <message>
+        <source>Choose the time table picture</source>
+        <translation>Bild des Stundenplans auswählen</translation>
+    </message>
+    <message>
+        <source>From Clipboard</source>
+        <translation>Aus Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Take the time table picture from the clipboard</source>
+        <translation>Bild des Stundenplans aus der Zwischenablage übernehmen</translation>
+    </message>
+    <message>
+        <source>Unsupported clipboard format</source>
+        <translation>Nicht unterstütztes Format in der Zwischenablage</translation>
+    </message>
+</context>
+<context>
+    <name>platform::SoundOutput</name>
+    <message>
+        <source>The alarm sound &quot;%1&quot; is too large to play; the built-in alarm tone rings instead.</source>
+        <translation>Der Weckton „%1“ ist zu groß zum Abspielen; stattdessen klingelt der eingebaute Weckton.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,501 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>AboutPage</name>
+    <message>
+        <source>About picture</source>
+        <translation>Imagen de la página Acerca de</translation>
+    </message>
+    <message>
+        <source>Click here to visit myAbout page... [ %1 ]</source>
+        <extracomment>%1 is the web site&apos;s address.</extracomment>
+        <translation>Visita mi página «Acerca de»... [ %1 ]</translation>
+    </message>
+    <message>
+        <source>Opens the about page in the web browser</source>
+        <translation>Abre la página «Acerca de» en el navegador web</translation>
+    </message>
+    <message>
+        <source>Click here to Contact ME ... [ %1 ]</source>
+        <extracomment>%1 is the contact e-mail address.</extracomment>
+        <translation>Contáctame ... [ %1 ]</translation>
+    </message>
+    <message>
+        <source>Opens the contact page in the web browser</source>
+        <translation>Abre la página de contacto en el navegador web</translation>
+    </message>
+    <message>
+        <source>Did you Liked this free software ?
+there are many more free software @ my Web-Site
+Please support me by showing up my banners
+in your signitures and / or WebSite, blogs, spaces.. ;-)
+
+                                -QERN</source>
+        <extracomment>The author&apos;s note in his own words and spelling; a translation says it in correct language and keeps the signature on its own line.</extracomment>
+        <translation>¿Te ha gustado este software libre?
+En mi sitio web hay mucho más.
+Apóyame mostrando mis banners
+en tus firmas y/o en tu sitio web, blogs, espacios... ;-)
+
+                                -QERN</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmPage</name>
+    <message>
+        <source>Snooze</source>
+        <translation>Posponer</translation>
+    </message>
+    <message>
+        <source>Alarm[%1] Time</source>
+        <translation>Alarma [%1]</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <extracomment>The preview button&apos;s stop sign while the preview plays: a symbol, not a word.</extracomment>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <extracomment>The preview button&apos;s play sign: a symbol, not a word.</extracomment>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>Alarm Sound:</source>
+        <translation>Sonido:</translation>
+    </message>
+    <message>
+        <source>Brows...</source>
+        <extracomment>The program&apos;s own spelling of &quot;Browse...&quot;; a translation spells it correctly.</extracomment>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source>Choose the alarm sound</source>
+        <translation>Elegir el sonido de alarma</translation>
+    </message>
+    <message>
+        <source>Preview alarm sound</source>
+        <translation>Escuchar el sonido de alarma</translation>
+    </message>
+    <message>
+        <source>Plays the alarm sound; press again to stop</source>
+        <translation>Reproduce el sonido de alarma; pulsa de nuevo para detenerlo</translation>
+    </message>
+    <message>
+        <source>WAV Files</source>
+        <translation>Archivos WAV</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmStatus</name>
+    <message>
+        <source>Snoozed until %1</source>
+        <translation>Alarma pospuesta hasta las %1</translation>
+    </message>
+    <message>
+        <source>Alarms 1 and 2 are armed.</source>
+        <translation>Las alarmas 1 y 2 están activadas.</translation>
+    </message>
+    <message>
+        <source>Alarms 1 and 2 are armed; alarm %1 rings next, at %2.</source>
+        <translation>Las alarmas 1 y 2 están activadas; la alarma %1 sonará primero, a las %2.</translation>
+    </message>
+    <message>
+        <source>Alarm %1 is armed.</source>
+        <translation>La alarma %1 está activada.</translation>
+    </message>
+    <message>
+        <source>Alarm %1 is armed and rings at %2.</source>
+        <translation>La alarma %1 está activada y sonará a las %2.</translation>
+    </message>
+</context>
+<context>
+    <name>AppInfo</name>
+    <message>
+        <source>GNU General Public License, version 3 or (at your option) any later version</source>
+        <translation>Licencia Pública General de GNU, versión 3 o (a tu elección) cualquier versión posterior</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>Tavelin may be running with the data in %1 on the computer &quot;%2&quot;. If it is, whichever copy is closed last saves over the other&apos;s work.
+
+Start Tavelin here anyway?</source>
+        <translation>Puede que Tavelin se esté ejecutando con los datos de %1 en el equipo «%2». Si es así, la copia que se cierre en último lugar guardará encima del trabajo de la otra.
+
+¿Iniciar Tavelin aquí de todos modos?</translation>
+    </message>
+    <message>
+        <source>Tavelin is already running with the data in %1, but does not answer.</source>
+        <translation>Tavelin ya se está ejecutando con los datos de %1, pero no responde.</translation>
+    </message>
+    <message>
+        <source>Tavelin cannot keep its lock in %1 (the disk may be full, or the folder read-only), so it cannot tell whether it is already running with this data. Saving your data there may fail too.</source>
+        <translation>Tavelin no puede mantener su bloqueo en %1 (puede que el disco esté lleno o que la carpeta sea de solo lectura), así que no puede saber si ya se está ejecutando con estos datos. También puede fallar el guardado de tus datos allí.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Tavelin: a student&apos;s organiser with a record, a time table, notes, homework and an alarm clock.</source>
+        <translation>Tavelin: un organizador para estudiantes con ficha, horario, notas, tareas y despertador.</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>Mostrar esta ayuda y salir.</translation>
+    </message>
+    <message>
+        <source>Show the version, the licence and the data folder, and end.</source>
+        <translation>Mostrar la versión, la licencia y la carpeta de datos, y salir.</translation>
+    </message>
+    <message>
+        <source>Start hidden in the notification area (minimised where there is none), as at login. Alarms ring only while Tavelin runs.</source>
+        <translation>Iniciar oculto en el área de notificación (minimizado donde no la haya), como al iniciar sesión. Las alarmas solo suenan mientras Tavelin está en marcha.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado «%1».</translation>
+    </message>
+    <message>
+        <source>Usage: tavelin [options]</source>
+        <extracomment>The first line of --help; &quot;tavelin&quot; is the command and stays as it is.</extracomment>
+        <translation>Uso: tavelin [opciones]</translation>
+    </message>
+    <message>
+        <source>tavelin: %1
+Try &apos;tavelin --help&apos; for the options.
+</source>
+        <extracomment>%1 says what is wrong; &quot;tavelin&quot; is the command and stays as it is.</extracomment>
+        <translation>tavelin: %1
+Prueba «tavelin --help» para ver las opciones.
+</translation>
+    </message>
+    <message>
+        <source>Tavelin %1
+Licence: %2 (%3).
+This is free software: you are free to change and share it. There is NO WARRANTY, to the extent permitted by law.
+Data folder: %4
+</source>
+        <extracomment>%1 is the version, %2 the licence&apos;s SPDX name (kept as it is), %3 the licence in words, %4 the data folder.</extracomment>
+        <translation>Tavelin %1
+Licencia: %2 (%3).
+Esto es software libre: puedes modificarlo y compartirlo. NO HAY GARANTÍA, en la medida en que lo permita la ley.
+Carpeta de datos: %4
+</translation>
+    </message>
+    <message>
+        <source>none, the folder Tavelin runs from cannot be found</source>
+        <translation>ninguna, no se encuentra la carpeta desde la que se ejecuta Tavelin</translation>
+    </message>
+    <message>
+        <source> (yours, as Tavelin is installed)</source>
+        <extracomment>Follows the data folder&apos;s path in the answer to --version.</extracomment>
+        <translation> (la tuya, ya que Tavelin está instalado)</translation>
+    </message>
+    <message>
+        <source> (beside the program)</source>
+        <extracomment>Follows the data folder&apos;s path in the answer to --version.</extracomment>
+        <translation> (junto al programa)</translation>
+    </message>
+</context>
+<context>
+    <name>DataFiles</name>
+    <message>
+        <source>%1 in %2 is a link that another user put there. Tavelin neither reads nor writes through it and leaves it as it is.</source>
+        <translation>%1 en %2 es un enlace que otro usuario puso ahí. Tavelin no lee ni escribe a través de él y lo deja como está.</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>Saving Error</source>
+        <translation>Error al guardar</translation>
+    </message>
+    <message>
+        <source>Somthing wrong happend, either you&apos;ve deleted the setting files genertaed by Tavelin
+or you don&apos;t have the access to write files in within this accout.
+ the program will not load any information sorry for this distribution</source>
+        <extracomment>The English text&apos;s spelling mistakes are its own: a translation says the same in correct language.</extracomment>
+        <translation>Algo ha salido mal: o has borrado los archivos de configuración creados por Tavelin,
+o no tienes permiso para escribir archivos en esta cuenta.
+El programa no cargará ningún dato. Disculpa las molestias.</translation>
+    </message>
+    <message>
+        <source>Somthing wrong happend, either disk space is full or you don&apos;t have the access to write files in within this accout.
+ the program will not save any information sorry for this distribution</source>
+        <extracomment>The English text&apos;s spelling mistakes are its own: a translation says the same in correct language.</extracomment>
+        <translation>Algo ha salido mal: o el disco está lleno o no tienes permiso para escribir archivos en esta cuenta.
+El programa no guardará ningún dato. Disculpa las molestias.</translation>
+    </message>
+    <message>
+        <source>Tavelin cannot find the folder it runs from, so it cannot read or save your data.
+Nothing has been read or written, and Tavelin will close now.</source>
+        <translation>Tavelin no encuentra la carpeta desde la que se ejecuta, así que no puede leer ni guardar tus datos.
+No se ha leído ni escrito nada, y Tavelin se cerrará ahora.</translation>
+    </message>
+</context>
+<context>
+    <name>HomeworkPage</name>
+    <message>
+        <source>Name</source>
+        <translation>Tarea</translation>
+    </message>
+    <message>
+        <source>Date &amp; Time</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Home work list</source>
+        <translation>Lista de tareas</translation>
+    </message>
+    <message>
+        <source>to Delete a HW: Select it and  Press [ Del ]</source>
+        <translation>Para borrar una tarea: selecciónala y pulsa [ Supr ]</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Add a Home Work</source>
+        <translation>Añadir una tarea</translation>
+    </message>
+    <message>
+        <source>Select Date &amp; Time</source>
+        <translation>Fecha de entrega</translation>
+    </message>
+    <message>
+        <source> (date)</source>
+        <extracomment>Follows the label&apos;s words in the date picker&apos;s name for screen readers.</extracomment>
+        <translation> (fecha)</translation>
+    </message>
+    <message>
+        <source> (time)</source>
+        <extracomment>Follows the label&apos;s words in the time picker&apos;s name for screen readers.</extracomment>
+        <translation> (hora)</translation>
+    </message>
+    <message>
+        <source>Name of the H.Work</source>
+        <translation>Nombre de la tarea</translation>
+    </message>
+    <message>
+        <source>Math Ex</source>
+        <extracomment>The homework name the form starts with, short for &quot;Math Exercise&quot;; the student types over it.</extracomment>
+        <translation>Ejercicio de mates</translation>
+    </message>
+    <message>
+        <source>ADD</source>
+        <translation>AÑADIR</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Student Information</source>
+        <translation>Ficha del alumno</translation>
+    </message>
+    <message>
+        <source>Tavelin &gt;&gt; Student Information</source>
+        <translation>Tavelin &gt;&gt; Ficha del alumno</translation>
+    </message>
+    <message>
+        <source>Time Table</source>
+        <translation>Horario</translation>
+    </message>
+    <message>
+        <source>Tavelin &gt;&gt; Time Table</source>
+        <translation>Tavelin &gt;&gt; Horario</translation>
+    </message>
+    <message>
+        <source>Note Taker</source>
+        <translation>Bloc de notas</translation>
+    </message>
+    <message>
+        <source>Tavelin &gt;&gt; Note Taker</source>
+        <translation>Tavelin &gt;&gt; Bloc de notas</translation>
+    </message>
+    <message>
+        <source>Home Work Reminder</source>
+        <translation>Tareas</translation>
+    </message>
+    <message>
+        <source>Tavelin &gt;&gt; Home Work Reminder</source>
+        <translation>Tavelin &gt;&gt; Tareas</translation>
+    </message>
+    <message>
+        <source>Alarm Clock</source>
+        <translation>Despertador</translation>
+    </message>
+    <message>
+        <source>Tavelin &gt;&gt; Alarm Clock</source>
+        <translation>Tavelin &gt;&gt; Despertador</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Tavelin &gt;&gt; About</source>
+        <translation>Tavelin &gt;&gt; Acerca de</translation>
+    </message>
+    <message>
+        <source>Minimize to tray</source>
+        <translation>Minimizar a la bandeja</translation>
+    </message>
+    <message>
+        <source>Tavelin Organizer | QERN</source>
+        <translation>Organizador Tavelin | QERN</translation>
+    </message>
+</context>
+<context>
+    <name>NotesPage</name>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>bitmap</source>
+        <extracomment>A kind of picture file, as in &quot;a valid bitmap picture&quot;.</extracomment>
+        <translation>BMP</translation>
+    </message>
+    <message>
+        <source>The picture file &quot;%1&quot; is not a file</source>
+        <translation>El archivo de imagen «%1» no es un archivo</translation>
+    </message>
+    <message>
+        <source>Cannot open the picture file &quot;%1&quot;: %2</source>
+        <extracomment>%2 is the system&apos;s reason.</extracomment>
+        <translation>No se puede abrir el archivo de imagen «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The picture file &quot;%1&quot; is too large to load</source>
+        <translation>El archivo de imagen «%1» es demasiado grande para cargarlo</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture file &quot;%1&quot;: %2</source>
+        <extracomment>%2 is the system&apos;s reason.</extracomment>
+        <translation>No se puede leer el archivo de imagen «%1»: %2</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <extracomment>Completes &quot;&quot;%1&quot; is not a valid %2&quot; for a file of no particular kind.</extracomment>
+        <translation>imagen</translation>
+    </message>
+    <message>
+        <source>%1 picture</source>
+        <extracomment>%1 is a kind of picture file: bitmap, JPEG, PNG or GIF.</extracomment>
+        <translation>imagen %1</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is too large to load (%2 x %3)</source>
+        <extracomment>%2 x %3 are the picture&apos;s width and height in pixels.</extracomment>
+        <translation>La imagen «%1» es demasiado grande para cargarla (%2 × %3)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid %2</source>
+        <extracomment>%2 is &quot;picture&quot; or a kind of picture, such as &quot;JPEG picture&quot;.</extracomment>
+        <translation>«%1» no es una %2 válida</translation>
+    </message>
+    <message>
+        <source>Unknown picture file extension (.%1)</source>
+        <translation>Extensión de archivo de imagen desconocida (.%1)</translation>
+    </message>
+</context>
+<context>
+    <name>PictureSlot</name>
+    <message>
+        <source>BMP Images</source>
+        <translation>Imágenes BMP</translation>
+    </message>
+</context>
+<context>
+    <name>StudentPage</name>
+    <message>
+        <source>Student Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Social ID#:</source>
+        <translation>Documento:</translation>
+    </message>
+    <message>
+        <source>School / University Name:</source>
+        <translation>Colegio / Universidad:</translation>
+    </message>
+    <message>
+        <source>My School / University ID#:</source>
+        <translation>N.º de matrícula:</translation>
+    </message>
+    <message>
+        <source>Student photo</source>
+        <translation>Foto del alumno</translation>
+    </message>
+    <message>
+        <source>105 x 120</source>
+        <extracomment>Shown where the photo goes while there is none: its size in pixels.</extracomment>
+        <translation>105 × 120</translation>
+    </message>
+    <message>
+        <source>Brows...</source>
+        <extracomment>The program&apos;s own spelling of &quot;Browse...&quot;; a translation spells it correctly.</extracomment>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source>Choose the student photo</source>
+        <translation>Elegir la foto del alumno</translation>
+    </message>
+</context>
+<context>
+    <name>TimeTablePage</name>
+    <message>
+        <source>Time table picture</source>
+        <translation>Imagen del horario</translation>
+    </message>
+    <message>
+        <source>196 x 538</source>
+        <extracomment>Shown where the picture goes while there is none: its size in pixels.</extracomment>
+        <translation>196 × 538</translation>
+    </message>
+    <message>
+        <source>Brows..</source>
+        <extracomment>The program&apos;s own spelling of &quot;Browse...&quot;; a translation spells it correctly.</extracomment>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source>Choose the time table picture</source>
+        <translation>Elegir la imagen del horario</translation>
+    </message>
+    <message>
+        <source>From Clipboard</source>
+        <translation>Del portapapeles</translation>
+    </message>
+    <message>
+        <source>Take the time table picture from the clipboard</source>
+        <translation>Tomar la imagen del horario del portapapeles</translation>
+    </message>
+    <message>
+        <source>Unsupported clipboard format</source>
+        <translation>Formato del portapapeles no admitido</translation>
+    </message>
+</context>
+<context>
+    <name>platform::SoundOutput</name>
+    <message>
+        <source>The alarm sound &quot;%1&quot; is too large to play; the built-in alarm tone rings instead.</source>
+        <translation>El sonido de alarma «%1» es demasiado grande para reproducirlo; en su lugar suena el tono de alarma integrado.</translation>
+    </message>
+</context>
+</TS>
