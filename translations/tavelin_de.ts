@@ -94,6 +94,22 @@ in Signaturen, auf Websites, Blogs und Spaces zeigen. ;-)
         <source>WAV Files</source>
         <translation>WAV-Dateien</translation>
     </message>
+    <message>
+        <source>No alarm is armed</source>
+        <translation>Kein Wecker ist gestellt</translation>
+    </message>
+    <message>
+        <source>Alarm %1 time</source>
+        <translation>Weckzeit %1</translation>
+    </message>
+    <message>
+        <source>Disable alarm %1</source>
+        <translation>Wecker %1 ausschalten</translation>
+    </message>
+    <message>
+        <source>Activate alarm %1</source>
+        <translation>Wecker %1 einschalten</translation>
+    </message>
 </context>
 <context>
     <name>AlarmStatus</name>
@@ -207,6 +223,20 @@ Datenordner: %4
         <extracomment>Follows the data folder&apos;s path in the answer to --version.</extracomment>
         <translation> (neben dem Programm)</translation>
     </message>
+    <message>
+        <source>not available (%1)</source>
+        <translation>nicht verfügbar (%1)</translation>
+    </message>
+    <message>
+        <source>available</source>
+        <translation>verfügbar</translation>
+    </message>
+    <message>
+        <source>Waking from sleep: %1
+</source>
+        <translation>Aufwecken aus dem Ruhezustand: %1
+</translation>
+    </message>
 </context>
 <context>
     <name>DataFiles</name>
@@ -297,6 +327,10 @@ Es wurde nichts gelesen oder geschrieben; Tavelin wird jetzt beendet.</translati
         <source>ADD</source>
         <translation>HINZUFÜGEN</translation>
     </message>
+    <message>
+        <source>Add the homework</source>
+        <translation>Hausaufgabe hinzufügen</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -355,6 +389,10 @@ Es wurde nichts gelesen oder geschrieben; Tavelin wird jetzt beendet.</translati
     <message>
         <source>Tavelin Organizer | QERN</source>
         <translation>Tavelin-Organizer | QERN</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
     </message>
 </context>
 <context>
@@ -490,12 +528,54 @@ Es wurde nichts gelesen oder geschrieben; Tavelin wird jetzt beendet.</translati
         <source>Unsupported clipboard format</source>
         <translation>Nicht unterstütztes Format in der Zwischenablage</translation>
     </message>
+    <message>
+        <source>Paste the time table picture</source>
+        <translation>Stundenplanbild einfügen</translation>
+    </message>
+</context>
+<context>
+    <name>platform::KeepAwake</name>
+    <message>
+        <source>An alarm is ringing</source>
+        <translation>Ein Wecker klingelt</translation>
+    </message>
 </context>
 <context>
     <name>platform::SoundOutput</name>
     <message>
         <source>The alarm sound &quot;%1&quot; is too large to play; the built-in alarm tone rings instead.</source>
         <translation>Der Weckton „%1“ ist zu groß zum Abspielen; stattdessen klingelt der eingebaute Weckton.</translation>
+    </message>
+</context>
+<context>
+    <name>platform::Waker</name>
+    <message>
+        <source>no wake helper is installed with Tavelin</source>
+        <translation>mit Tavelin ist kein Weckhelfer installiert</translation>
+    </message>
+    <message>
+        <source>the wake helper does not start: %1</source>
+        <translation>der Weckhelfer startet nicht: %1</translation>
+    </message>
+    <message>
+        <source>the wake helper gives no answer</source>
+        <translation>der Weckhelfer antwortet nicht</translation>
+    </message>
+    <message>
+        <source>no real-time clock here can wake the computer</source>
+        <translation>keine Echtzeituhr kann diesen Computer aufwecken</translation>
+    </message>
+    <message>
+        <source>no timer can be made</source>
+        <translation>es kann kein Zeitgeber angelegt werden</translation>
+    </message>
+    <message>
+        <source>this computer cannot be woken by a timer</source>
+        <translation>dieser Computer lässt sich nicht durch einen Zeitgeber aufwecken</translation>
+    </message>
+    <message>
+        <source>not on this system</source>
+        <translation>nicht auf diesem System</translation>
     </message>
 </context>
 </TS>

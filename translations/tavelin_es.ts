@@ -94,6 +94,22 @@ en tus firmas y/o en tu sitio web, blogs, espacios... ;-)
         <source>WAV Files</source>
         <translation>Archivos WAV</translation>
     </message>
+    <message>
+        <source>No alarm is armed</source>
+        <translation>No hay ninguna alarma activada</translation>
+    </message>
+    <message>
+        <source>Alarm %1 time</source>
+        <translation>Hora de la alarma %1</translation>
+    </message>
+    <message>
+        <source>Disable alarm %1</source>
+        <translation>Desactivar la alarma %1</translation>
+    </message>
+    <message>
+        <source>Activate alarm %1</source>
+        <translation>Activar la alarma %1</translation>
+    </message>
 </context>
 <context>
     <name>AlarmStatus</name>
@@ -207,6 +223,20 @@ Carpeta de datos: %4
         <extracomment>Follows the data folder&apos;s path in the answer to --version.</extracomment>
         <translation> (junto al programa)</translation>
     </message>
+    <message>
+        <source>not available (%1)</source>
+        <translation>no disponible (%1)</translation>
+    </message>
+    <message>
+        <source>available</source>
+        <translation>disponible</translation>
+    </message>
+    <message>
+        <source>Waking from sleep: %1
+</source>
+        <translation>Despertar de la suspensión: %1
+</translation>
+    </message>
 </context>
 <context>
     <name>DataFiles</name>
@@ -297,6 +327,10 @@ No se ha leído ni escrito nada, y Tavelin se cerrará ahora.</translation>
         <source>ADD</source>
         <translation>AÑADIR</translation>
     </message>
+    <message>
+        <source>Add the homework</source>
+        <translation>Añadir la tarea</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -355,6 +389,10 @@ No se ha leído ni escrito nada, y Tavelin se cerrará ahora.</translation>
     <message>
         <source>Tavelin Organizer | QERN</source>
         <translation>Organizador Tavelin | QERN</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Páginas</translation>
     </message>
 </context>
 <context>
@@ -490,12 +528,54 @@ No se ha leído ni escrito nada, y Tavelin se cerrará ahora.</translation>
         <source>Unsupported clipboard format</source>
         <translation>Formato del portapapeles no admitido</translation>
     </message>
+    <message>
+        <source>Paste the time table picture</source>
+        <translation>Pegar la imagen del horario</translation>
+    </message>
+</context>
+<context>
+    <name>platform::KeepAwake</name>
+    <message>
+        <source>An alarm is ringing</source>
+        <translation>Está sonando una alarma</translation>
+    </message>
 </context>
 <context>
     <name>platform::SoundOutput</name>
     <message>
         <source>The alarm sound &quot;%1&quot; is too large to play; the built-in alarm tone rings instead.</source>
         <translation>El sonido de alarma «%1» es demasiado grande para reproducirlo; en su lugar suena el tono de alarma integrado.</translation>
+    </message>
+</context>
+<context>
+    <name>platform::Waker</name>
+    <message>
+        <source>no wake helper is installed with Tavelin</source>
+        <translation>no hay ningún asistente de activación instalado con Tavelin</translation>
+    </message>
+    <message>
+        <source>the wake helper does not start: %1</source>
+        <translation>el asistente de activación no se inicia: %1</translation>
+    </message>
+    <message>
+        <source>the wake helper gives no answer</source>
+        <translation>el asistente de activación no responde</translation>
+    </message>
+    <message>
+        <source>no real-time clock here can wake the computer</source>
+        <translation>ningún reloj de tiempo real puede activar este ordenador</translation>
+    </message>
+    <message>
+        <source>no timer can be made</source>
+        <translation>no se puede crear ningún temporizador</translation>
+    </message>
+    <message>
+        <source>this computer cannot be woken by a timer</source>
+        <translation>este ordenador no puede activarse con un temporizador</translation>
+    </message>
+    <message>
+        <source>not on this system</source>
+        <translation>no en este sistema</translation>
     </message>
 </context>
 </TS>

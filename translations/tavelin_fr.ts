@@ -94,6 +94,22 @@ dans vos signatures, sites, blogs et espaces... ;-)
         <source>WAV Files</source>
         <translation>Fichiers WAV</translation>
     </message>
+    <message>
+        <source>No alarm is armed</source>
+        <translation>Aucune alarme n’est programmée</translation>
+    </message>
+    <message>
+        <source>Alarm %1 time</source>
+        <translation>Heure de l’alarme %1</translation>
+    </message>
+    <message>
+        <source>Disable alarm %1</source>
+        <translation>Désactiver l’alarme %1</translation>
+    </message>
+    <message>
+        <source>Activate alarm %1</source>
+        <translation>Activer l’alarme %1</translation>
+    </message>
 </context>
 <context>
     <name>AlarmStatus</name>
@@ -207,6 +223,20 @@ Dossier des données&#xa0;: %4
         <extracomment>Follows the data folder&apos;s path in the answer to --version.</extracomment>
         <translation> (à côté du programme)</translation>
     </message>
+    <message>
+        <source>not available (%1)</source>
+        <translation>non disponible (%1)</translation>
+    </message>
+    <message>
+        <source>available</source>
+        <translation>disponible</translation>
+    </message>
+    <message>
+        <source>Waking from sleep: %1
+</source>
+        <translation>Sortie de veille : %1
+</translation>
+    </message>
 </context>
 <context>
     <name>DataFiles</name>
@@ -297,6 +327,10 @@ Rien n&apos;a été lu ni écrit, et Tavelin va maintenant se fermer.</translati
         <source>ADD</source>
         <translation>AJOUTER</translation>
     </message>
+    <message>
+        <source>Add the homework</source>
+        <translation>Ajouter le devoir</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -355,6 +389,10 @@ Rien n&apos;a été lu ni écrit, et Tavelin va maintenant se fermer.</translati
     <message>
         <source>Tavelin Organizer | QERN</source>
         <translation>Organiseur Tavelin | QERN</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
     </message>
 </context>
 <context>
@@ -490,12 +528,54 @@ Rien n&apos;a été lu ni écrit, et Tavelin va maintenant se fermer.</translati
         <source>Unsupported clipboard format</source>
         <translation>Format du presse-papiers non pris en charge</translation>
     </message>
+    <message>
+        <source>Paste the time table picture</source>
+        <translation>Coller l’image de l’emploi du temps</translation>
+    </message>
+</context>
+<context>
+    <name>platform::KeepAwake</name>
+    <message>
+        <source>An alarm is ringing</source>
+        <translation>Une alarme sonne</translation>
+    </message>
 </context>
 <context>
     <name>platform::SoundOutput</name>
     <message>
         <source>The alarm sound &quot;%1&quot; is too large to play; the built-in alarm tone rings instead.</source>
         <translation>La sonnerie «&#xa0;%1&#xa0;» est trop volumineuse pour être jouée&#xa0;; la sonnerie intégrée retentit à la place.</translation>
+    </message>
+</context>
+<context>
+    <name>platform::Waker</name>
+    <message>
+        <source>no wake helper is installed with Tavelin</source>
+        <translation>aucun assistant de réveil n’est installé avec Tavelin</translation>
+    </message>
+    <message>
+        <source>the wake helper does not start: %1</source>
+        <translation>l’assistant de réveil ne démarre pas : %1</translation>
+    </message>
+    <message>
+        <source>the wake helper gives no answer</source>
+        <translation>l’assistant de réveil ne répond pas</translation>
+    </message>
+    <message>
+        <source>no real-time clock here can wake the computer</source>
+        <translation>aucune horloge temps réel ne peut réveiller cet ordinateur</translation>
+    </message>
+    <message>
+        <source>no timer can be made</source>
+        <translation>aucune minuterie ne peut être créée</translation>
+    </message>
+    <message>
+        <source>this computer cannot be woken by a timer</source>
+        <translation>cet ordinateur ne peut pas être réveillé par une minuterie</translation>
+    </message>
+    <message>
+        <source>not on this system</source>
+        <translation>pas sur ce système</translation>
     </message>
 </context>
 </TS>

@@ -132,7 +132,7 @@ void MainWindow::buildPages()
         "studentPage", "timeTablePage", "notesPage", "homeworkPage", "alarmPage", "aboutPage"};
     for (size_t i = 0; i < Pages.size(); ++i) {
         widgets[i]->setObjectName(QString::fromLatin1(names[i]));
-        widgets[i]->setAccessibleName(QString::fromLatin1(Pages[i].tab));
+        widgets[i]->setAccessibleName(tr(Pages[i].tab));
         // Opaque, like the window behind it.
         widgets[i]->setAutoFillBackground(true);
         pages->addWidget(widgets[i]);
