@@ -9,36 +9,50 @@ namespace core
 
 std::optional<QDateTime> HomeworkDueMoment(const QString& value)
 {
+    return HomeworkDueReader().read(value);
+}
+
+std::optional<QDateTime> HomeworkDueReader::read(const QString& value)
+{
     // The formats never hold " @ ", so the first one parts date from time.
     const QLatin1String separator(" @ ");
     const qsizetype at = value.indexOf(separator);
     if (at < 0)
         return std::nullopt;
-    const std::optional<QDate> date = ParseDateText(value.left(at));
-    const std::optional<QTime> time = ParseTimeText(value.mid(at + separator.size()));
-    if (!date || !time)
+    const QString dateText = value.left(at);
+    auto date = dates.constFind(dateText);
+    if (date == dates.constEnd())
+        date = dates.insert(dateText, ParseDateText(dateText));
+    if (!*date)
         return std::nullopt;
-    return QDateTime(*date, *time);
+    const QString timeText = value.mid(at + separator.size());
+    auto time = times.constFind(timeText);
+    if (time == times.constEnd())
+        time = times.insert(timeText, ParseTimeText(timeText));
+    if (!*time)
+        return std::nullopt;
+    return QDateTime(**date, **time);
 }
 
 QDateTime ReminderMoment(const QDateTime& due, Reminder reminder)
 {
-    // A day before in the calendar, so the reminder keeps the due time of
-    // day across a daylight-saving change.
-    return reminder == Reminder::DayBefore ? due.addDays(-1) : due;
+    // A day before in the local calendar, so the reminder keeps the due
+    // time of day across a daylight-saving change.
+    return reminder == Reminder::DayBefore ? due.toLocalTime().addDays(-1) : due;
 }
 
 std::optional<qint64> NextReminderMsecs(const QList<QDateTime>& dues, qint64 afterMsecs)
 {
     std::optional<qint64> next;
     for (const QDateTime& due : dues) {
-        if (!due.isValid())
+        // The day before comes earlier still: a due moment already passed
+        // has no reminder left.
+        if (!due.isValid() || due.toMSecsSinceEpoch() <= afterMsecs)
             continue;
-        for (Reminder reminder : {Reminder::DayBefore, Reminder::Due}) {
-            const qint64 at = ReminderMoment(due, reminder).toMSecsSinceEpoch();
-            if (at > afterMsecs && (!next || at < *next))
-                next = at;
-        }
+        const qint64 dayBefore = ReminderMoment(due, Reminder::DayBefore).toMSecsSinceEpoch();
+        const qint64 at = dayBefore > afterMsecs ? dayBefore : due.toMSecsSinceEpoch();
+        if (!next || at < *next)
+            next = at;
     }
     return next;
 }
@@ -48,7 +62,7 @@ QList<DueReminder> RemindersBetween(const QList<QDateTime>& dues, qint64 afterMs
 {
     QList<DueReminder> reminders;
     for (qsizetype i = 0; i < dues.size(); ++i) {
-        if (!dues[i].isValid())
+        if (!dues[i].isValid() || dues[i].toMSecsSinceEpoch() <= afterMsecs)
             continue;
         for (Reminder reminder : {Reminder::Due, Reminder::DayBefore}) {
             const qint64 at = ReminderMoment(dues[i], reminder).toMSecsSinceEpoch();
@@ -61,9 +75,9 @@ QList<DueReminder> RemindersBetween(const QList<QDateTime>& dues, qint64 afterMs
     return reminders;
 }
 
-bool PastDue(const QDateTime& due, const QDateTime& now)
+bool PastDue(const QDateTime& due, qint64 nowMsecs)
 {
-    return due.isValid() && due.toMSecsSinceEpoch() <= now.toMSecsSinceEpoch();
+    return due.isValid() && due.toMSecsSinceEpoch() <= nowMsecs;
 }
 
 QList<qsizetype> DueSoonOrPast(const QList<QDateTime>& dues, const QDateTime& now)
@@ -79,12 +93,13 @@ QList<qsizetype> DueSoonOrPast(const QList<QDateTime>& dues, const QDateTime& no
 
 QString DueWhen(const QDateTime& due, const QDate& today)
 {
-    const QString time = TimeText(due.time());
-    if (due.date() == today)
+    const QDateTime local = due.toLocalTime();
+    const QString time = TimeText(local.time());
+    if (local.date() == today)
         return QCoreApplication::translate("HomeworkDue", "today %1").arg(time);
-    if (due.date() == today.addDays(1))
+    if (local.date() == today.addDays(1))
         return QCoreApplication::translate("HomeworkDue", "tomorrow %1").arg(time);
-    return QCoreApplication::translate("HomeworkDue", "%1 %2").arg(DateText(due.date()), time);
+    return QCoreApplication::translate("HomeworkDue", "%1 %2").arg(DateText(local.date()), time);
 }
 
 } // namespace core

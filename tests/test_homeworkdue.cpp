@@ -157,7 +157,7 @@ void TestHomeworkDue::pastDueAndDueSoon()
                                    At(1, QTime(9, 0, 1)), QDateTime()};
     QList<bool> past;
     for (const QDateTime& due : dues)
-        past.append(PastDue(due, now));
+        past.append(PastDue(due, now.toMSecsSinceEpoch()));
     // Due at this very moment counts as past: its reminder has come.
     QCOMPARE(past, (QList<bool>{true, true, false, false, false, false}));
     QCOMPARE(DueSoonOrPast(dues, now), (QList<qsizetype>{0, 1, 2, 3}));
