@@ -1,10 +1,10 @@
 #pragma once
 // The program's one seam to the operating system: message boxes, the
 // file-open dialog, the program's own folder and the user's data folder, the
-// clock, sound output, the desktop's URL opener and notification area, fonts,
-// and termination requests. The window asks these of a Services object and of nothing else,
-// which is how the tests record boxes, script dialogs, drive a fake clock and
-// record sounds without ever blocking on a modal window or a sound card.
+// clock, sound output, the desktop's URL opener, notification area and
+// notifications, fonts, and termination requests. The window asks these of a Services object and of
+// nothing else, which is how the tests record boxes, script dialogs, drive a fake clock and record
+// sounds without ever blocking on a modal window or a sound card.
 
 #include <QDateTime>
 #include <QList>
@@ -13,7 +13,9 @@
 #include <QUrl>
 
 #include <optional>
+#include <utility>
 
+class QSystemTrayIcon;
 class QWidget;
 
 namespace platform
@@ -44,6 +46,17 @@ struct FolderClaim {
     };
     Outcome outcome = Outcome::Ours;
     QString otherComputer;
+};
+
+// A desktop notification: a line, a text under it and the buttons it offers.
+struct Notification {
+    QString summary;
+    QString body;
+    // Stays until dealt with, before anything else the desktop shows.
+    bool urgent = false;
+    // (key, label) of each button; the key "default" is a click on the
+    // notification itself.
+    QList<std::pair<QString, QString>> actions;
 };
 
 class Services : public QObject
@@ -123,6 +136,16 @@ public:
     // AppIndicator, LXQt, Xfce...) only ever reports an activation.
     virtual bool trayReportsDoubleClick() = 0;
 
+    // Shows a desktop notification and returns its handle. Where no
+    // notification server takes it, notificationUnsent() follows, always
+    // from the event loop and never from within this call.
+    virtual quint32 notify(const Notification& notification) = 0;
+    // Takes the notification off the desktop, if it is still there.
+    virtual void withdrawNotification(quint32 handle) = 0;
+    // The notification as a message from the tray icon, where the desktop
+    // shows one (a balloon of the classic notification area, Windows).
+    virtual void showTrayMessage(QSystemTrayIcon& icon, const Notification& notification) = 0;
+
     // One timer on the wall clock: wallClockDue() once the clock reads the
     // moment armed for (also after a suspend across it). A setting of the
     // clock or of its zone gives clockChanged() instead and the moment must
@@ -149,6 +172,10 @@ signals:
     void anotherStart();
     void wallClockDue();
     void clockChanged();
+    // The user chose a notification's button (or the notification itself:
+    // "default").
+    void notificationAction(quint32 handle, const QString& key);
+    void notificationUnsent(quint32 handle, const platform::Notification& notification);
 };
 
 } // namespace platform

@@ -6,6 +6,7 @@
 namespace platform
 {
 
+class DesktopNotifications;
 class SingleCopy;
 class SoundOutput;
 class WallClockTimer;
@@ -36,6 +37,9 @@ public:
     void openUrl(const QUrl& url) override;
     bool systemTrayAvailable() override;
     bool trayReportsDoubleClick() override;
+    quint32 notify(const Notification& notification) override;
+    void withdrawNotification(quint32 handle) override;
+    void showTrayMessage(QSystemTrayIcon& icon, const Notification& notification) override;
     void armWallClock(qint64 msecsSinceEpoch) override;
     void disarmWallClock() override;
     QList<int> registerDesignFont() override;
@@ -46,6 +50,8 @@ private:
     SoundOutput& sound();
     SoundOutput* soundOutput = nullptr;
     WallClockTimer* wallClock = nullptr;
+    // Nothing reaches the session bus before the first notification.
+    DesktopNotifications* notifications = nullptr;
     SingleCopy* singleCopy = nullptr;
 };
 

@@ -4,7 +4,8 @@
 // from a script, the clock is set by the test, sound and URL calls are
 // recorded, and the program's folder is a fresh temporary directory (no bin
 // folder, so the data files live there too). With realSound set, sounds go
-// to the real sound output as well.
+// to the real sound output as well. Notifications are recorded, and the test
+// chooses their buttons or has them go unsent as without a server.
 
 #include "datafolder.h"
 #include "systemservices.h"
@@ -13,7 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <QList>
+#include <QMetaObject>
 #include <QStringList>
+#include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -25,6 +28,10 @@ public:
     struct Box {
         QString caption;
         QString text;
+    };
+    struct Sent {
+        platform::Notification notification;
+        bool withdrawn = false;
     };
 
     QTemporaryDir dir;
@@ -44,6 +51,9 @@ public:
     bool trayDoubleClicks = true; // false: a D-Bus status-item tray
     bool realSound = false;
     std::optional<qint64> wallClockArmedFor; // msecs since the epoch
+    QList<Sent> notifications;               // notify calls; the handle is the index + 1
+    bool notificationServer = true;          // false: each notification goes unsent
+    QStringList trayMessages;                // summary of each showTrayMessage call
 
     void errorBox(const QString& caption, const QString& text) override
     {
@@ -90,6 +100,46 @@ public:
     void openUrl(const QUrl& url) override { urls.append(url); }
     bool systemTrayAvailable() override { return trayAvailable; }
     bool trayReportsDoubleClick() override { return trayDoubleClicks; }
+    quint32 notify(const platform::Notification& notification) override
+    {
+        notifications.append({notification});
+        const quint32 handle = quint32(notifications.size());
+        if (!notificationServer)
+            QMetaObject::invokeMethod(
+                this,
+                [this, handle, notification] { emit notificationUnsent(handle, notification); },
+                Qt::QueuedConnection);
+        return handle;
+    }
+    void withdrawNotification(quint32 handle) override
+    {
+        if (handle >= 1 && handle <= quint32(notifications.size()))
+            notifications[qsizetype(handle) - 1].withdrawn = true;
+    }
+    void showTrayMessage(QSystemTrayIcon& icon, const platform::Notification& notification) override
+    {
+        // A hidden icon shows no message.
+        trayMessages.append((icon.isVisible() ? QString() : QStringLiteral("(hidden icon) ")) +
+                            notification.summary);
+    }
+    // The summaries of the notifications sent, and of those still shown.
+    QStringList notified() const
+    {
+        QStringList summaries;
+        for (const Sent& sent : notifications)
+            summaries.append(sent.notification.summary);
+        return summaries;
+    }
+    QStringList shown() const
+    {
+        QStringList summaries;
+        for (const Sent& sent : notifications)
+            if (!sent.withdrawn)
+                summaries.append(sent.notification.summary);
+        return summaries;
+    }
+    // The user chooses a button of the last notification sent.
+    void choose(const QString& key) { emit notificationAction(quint32(notifications.size()), key); }
     void armWallClock(qint64 msecsSinceEpoch) override { wallClockArmedFor = msecsSinceEpoch; }
     void disarmWallClock() override { wallClockArmedFor.reset(); }
 
