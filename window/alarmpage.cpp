@@ -8,6 +8,7 @@
 #include "place.h"
 #include "regional.h"
 #include "services.h"
+#include "wakeups.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -24,8 +25,9 @@ const QString PreviewPlaying = QStringLiteral("#");
 const QString SoundFilter = QStringLiteral("WAV Files|*.wav");
 } // namespace
 
-AlarmPage::AlarmPage(platform::Services& services, DataFiles& files, QWidget* parent)
-    : QWidget(parent), services(services), files(files), schedule(services.now())
+AlarmPage::AlarmPage(platform::Services& services, DataFiles& files, WakeUps& wakeUps,
+                     QWidget* parent)
+    : QWidget(parent), services(services), files(files), wakeUps(wakeUps), schedule(services.now())
 {
     alarm1 = buildAlarm(1, 15);
     alarm2 = buildAlarm(2, 52);
@@ -100,13 +102,10 @@ QString AlarmPage::soundToPlay() const
 
 void AlarmPage::reschedule()
 {
-    if (const std::optional<qint64> due = schedule.nextDueMsecs())
-        services.armWallClock(*due);
-    else
-        services.disarmWallClock();
+    wakeUps.want(WakeUps::For::Alarms, schedule.nextDueMsecs());
     // Set only when it changes: a snooze looks at the clock every second,
     // the line need not be drawn that often.
-    const QString text = core::AlarmStatusText(core::StatusOf(schedule));
+    const QString text = statusText();
     if (status->text() != text)
         status->setText(text);
 }
@@ -137,11 +136,55 @@ void AlarmPage::clockChanged()
 
 void AlarmPage::ring(const QList<core::Ring>& rings)
 {
+    for (const core::MissedAlarm& missed : schedule.takeMissed())
+        emit this->missed(
+            tr("Alarm %1 (%2) was missed while the computer was asleep or stopped.")
+                .arg(missed.alarm == core::Owner::Alarm1 ? 1 : 2)
+                .arg(core::TimeText(QDateTime::fromSecsSinceEpoch(missed.second).time())));
     if (rings.isEmpty())
         return;
     setSounding(true);
     for (qsizetype i = 0; i < rings.size(); ++i)
         services.playSoundLooping(soundToPlay());
+    emit rang();
+}
+
+QString AlarmPage::ringingSummary() const
+{
+    const std::optional<core::Ring> ring = schedule.sounding().ring();
+    if (!alarmSounding || !ring)
+        return QString();
+    switch (*ring) {
+    case core::Ring::Alarm1:
+        return tr("Alarm 1 — %1").arg(core::TimeText(alarm1.time->time()));
+    case core::Ring::Alarm2:
+        return tr("Alarm 2 — %1").arg(core::TimeText(alarm2.time->time()));
+    case core::Ring::SnoozeOver:
+        break;
+    }
+    return tr("Snooze over — %1").arg(core::TimeText(services.now().time()));
+}
+
+QString AlarmPage::statusText() const
+{
+    // From the schedule, not the label: asked for in the middle of a change,
+    // before the label is set.
+    return core::AlarmStatusText(core::StatusOf(schedule));
+}
+
+void AlarmPage::stopRinging()
+{
+    if (!alarmSounding)
+        return;
+    const core::Owner owner = schedule.sounding().owner();
+    const int index = owner == core::Owner::Alarm1 ? 0 : owner == core::Owner::Alarm2 ? 1 : -1;
+    if (index >= 0 && schedule.armed(index)) {
+        toggleArmed(index);
+        return;
+    }
+    schedule.silenced();
+    stopSound();
+    reschedule();
 }
 
 void AlarmPage::stopSound()
@@ -204,9 +247,11 @@ void AlarmPage::togglePreview()
     if (previewStarted) {
         services.playSoundLooping(soundToPlay());
         setSounding(false);
-        return;
+    } else {
+        stopSound();
     }
-    stopSound();
+    // The status line no longer says that an alarm rings.
+    reschedule();
 }
 
 void AlarmPage::saveTimes()
