@@ -181,6 +181,9 @@ void HomeworkPage::buildAddForm()
 
 bool HomeworkPage::eventFilter(QObject* watched, QEvent* event)
 {
+    // The mark's colour is chosen for the list's background.
+    if (watched == list && event->type() == QEvent::PaletteChange)
+        markPastDue(dues(), services.now());
     if (watched == list && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
         deleteSelected();
@@ -367,12 +370,4 @@ void HomeworkPage::markPastDue(const QList<QDateTime>& moments, const QDateTime&
         SetData(list->item(i, 1), Qt::ToolTipRole,
                 past ? tr("Past due since %1").arg(CellText(list, i, 1)) : QVariant());
     }
-}
-
-void HomeworkPage::changeEvent(QEvent* event)
-{
-    // The mark's colour is chosen for the palette.
-    if (event->type() == QEvent::PaletteChange)
-        markPastDue(dues(), services.now());
-    QWidget::changeEvent(event);
 }
