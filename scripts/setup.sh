@@ -22,6 +22,9 @@ packages=(
   tzdata
   # setcap, to give a copy of the wake helper its capability in its test.
   libcap2-bin
+  # The notification server the notification tests script, and what reads
+  # the tray's menu over D-Bus: Debian's Python with its D-Bus and GLib.
+  python3-dbus python3-gi
 )
 
 [ $# -eq 0 ] || packages=("$@")
