@@ -3,7 +3,7 @@
 // program reminds of it: a day before the due moment and at it. hw.dat keeps
 // no more than the text, so the moment is read again wherever it is needed.
 //
-// The functions over many dues take them in any time spec; a list kept in
+// The functions over many dues take them in any time zone; a list kept in
 // UTC is compared without a conversion of local time for each row, which
 // costs a look at the system's zone each time.
 

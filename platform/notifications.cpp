@@ -22,7 +22,7 @@ const QString Service = QStringLiteral("org.freedesktop.Notifications");
 const QString Path = QStringLiteral("/org/freedesktop/Notifications");
 const QString& Interface = Service;
 
-// The notification specification's urgency levels.
+// The urgency levels notification servers know.
 constexpr uchar NormalUrgency = 1;
 constexpr uchar CriticalUrgency = 2;
 } // namespace

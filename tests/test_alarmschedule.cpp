@@ -375,7 +375,7 @@ void TestAlarmSchedule::sleepsWhileNothingIsDue()
 
 // Alarm 1 at 07:30:00, alarm 2 at 08:00:00, last looked at just after
 // 07:00:00; then nothing runs until the program looks again at wake (or the
-// clock is set to it). An alarm whose second fell in the part of the gap
+// clock is set to it). An alarm whose second fell in the stretch of the gap
 // before the catch-up is missed: told, not rung.
 void TestAlarmSchedule::missedInAGap_data()
 {
