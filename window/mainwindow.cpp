@@ -43,6 +43,8 @@ constexpr std::array<Page, 6> Pages = {{
     {"About", "Tavelin >> About", false},
 }};
 constexpr int HomeworkPageIndex = 3;
+// The tray icon's tooltip, the first line of it while an alarm rings.
+const QString TrayTitle = QStringLiteral("Tavelin Organizer | QERN");
 // The keys of the notifications' buttons; "default" is the notification's
 // own click.
 const QString Default = QStringLiteral("default");
@@ -169,7 +171,7 @@ void MainWindow::buildTray()
     trayIcon = new QSystemTrayIcon(this);
     trayIcon->setObjectName(QStringLiteral("trayIcon"));
     trayIcon->setIcon(AppIcon());
-    trayIcon->setToolTip(QStringLiteral("Tavelin Organizer | QERN"));
+    trayIcon->setToolTip(TrayTitle);
     connect(trayIcon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) { trayActivated(reason); });
     // For desktops where a right-click is how a tray icon is used; a status-
@@ -365,17 +367,24 @@ void MainWindow::showOnPage(int index)
 void MainWindow::alarmRinging(bool ringing)
 {
     showRingingInTray();
-    if (!ringing && alarmNotice) {
-        services.withdrawNotification(alarmNotice);
-        alarmNotice = 0;
-    }
+    if (!ringing)
+        withdrawAlarmNotice();
+}
+
+void MainWindow::withdrawAlarmNotice()
+{
+    if (!alarmNotice)
+        return;
+    services.withdrawNotification(alarmNotice);
+    notices.remove(alarmNotice);
+    alarmNotice = 0;
 }
 
 void MainWindow::showRingingInTray()
 {
     const bool ringing = alarmPage->ringing();
     trayIcon->setIcon(ringing ? RingingIcon() : AppIcon());
-    QString tip = QStringLiteral("Tavelin Organizer | QERN");
+    QString tip = TrayTitle;
     if (ringing)
         tip += QLatin1Char('\n') + alarmPage->statusText();
     trayIcon->setToolTip(tip);
@@ -387,10 +396,7 @@ void MainWindow::showRingingInTray()
 void MainWindow::alarmRang()
 {
     showRingingInTray();
-    if (alarmNotice) {
-        services.withdrawNotification(alarmNotice);
-        alarmNotice = 0;
-    }
+    withdrawAlarmNotice();
     if (userSeesWindow())
         return;
     const platform::Notification notification = {
@@ -421,7 +427,11 @@ void MainWindow::noticeAction(quint32 handle, const QString& key)
         return;
     switch (*found) {
     case Notice::Alarm:
-        // Only the alarm ringing now: a button of one whose ringing ended
+        if (key == Default) {
+            showOnPage(AlarmPageIndex);
+            return;
+        }
+        // Only of the alarm ringing now: a button of one whose ringing ended
         // must not start a snooze.
         if (handle != alarmNotice)
             return;
@@ -429,8 +439,6 @@ void MainWindow::noticeAction(quint32 handle, const QString& key)
             alarmPage->snooze();
         else if (key == StopKey)
             alarmPage->stopRinging();
-        else if (key == Default)
-            showOnPage(AlarmPageIndex);
         return;
     case Notice::MissedAlarm:
         if (key == Default)

@@ -91,6 +91,7 @@ private:
     void alarmRinging(bool ringing);
     void alarmRang();
     void showRingingInTray();
+    void withdrawAlarmNotice();
 
     // What each notification sent is about, for its buttons and for where
     // it goes when no notification server takes it.

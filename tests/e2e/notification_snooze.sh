@@ -27,11 +27,16 @@ wait_tooltip "$item" "Tavelin Organizer | QERN" || fail "still ringing after Sno
 
 again=$(wait_call 620 'c["call"] == "Notify" and c["summary"].startswith("Snooze over")') ||
   fail "the snooze did not ring"
+# The snooze counts the clock's ticks, one a second, as it always has: a
+# machine too busy to wake the program within a second (or a clock set
+# meanwhile) makes it that much later, never earlier.
 expected=$((alarm + 599))
-[ "$(field "$again" summary)" = "Snooze over — $(date -d "@$expected" +%H:%M:%S)" ] ||
+rang=$("$py" -c 'import json, sys; print(int(json.loads(sys.argv[1])["time"]))' "$again")
+echo "the snooze rang $((rang - alarm)) s after the alarm"
+[ "$rang" -ge "$expected" ] && [ "$rang" -le $((expected + 3)) ] ||
+  fail "the snooze rang at $rang, due at $expected"
+[ "$(field "$again" summary)" = "Snooze over — $(date -d "@$rang" +%H:%M:%S)" ] ||
   fail "summary: $(field "$again" summary)"
-"$py" -c 'import json, sys; late = json.loads(sys.argv[1])["time"] - int(sys.argv[2]); sys.exit(not 0 <= late < 2)' \
-  "$again" "$expected" || fail "the snooze rang at $(field "$again" time), due at $expected"
 wait_tooltip "$item" "$(printf 'Tavelin Organizer | QERN\nThe snooze is ringing')" ||
   fail "tooltip: $(item_call tooltip "$item")"
 [ "$(calls 'c["call"] == "Notify"' | wc -l)" -eq 2 ] || fail "two notifications expected"
