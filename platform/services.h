@@ -2,9 +2,10 @@
 // The program's one seam to the operating system: message boxes, the
 // file-open dialog, the program's own folder and the user's data folder, the
 // clock, sound output, the desktop's URL opener, notification area and
-// notifications, fonts, and termination requests. The window asks these of a Services object and of
-// nothing else, which is how the tests record boxes, script dialogs, drive a fake clock and record
-// sounds without ever blocking on a modal window or a sound card.
+// notifications, fonts, and termination requests. The window asks these of a
+// Services object and of nothing else, which is how the tests record boxes,
+// script dialogs, drive a fake clock and record sounds and notifications
+// without ever blocking on a modal window, a sound card or a desktop.
 
 #include <QDateTime>
 #include <QList>
