@@ -1,8 +1,12 @@
 // The homework list at 10,000 rows: the start-up load, the close-time save and
-// one more ADD, each far below what a user could notice.
+// one more ADD, each far below what a user could notice; and the load of a
+// list whose every row reads as a due moment long past, each row then marked
+// past due.
 
+#include "homeworkfile.h"
 #include "homeworkpage.h"
 #include "pages.h"
+#include "wakeups.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -22,6 +26,17 @@ QByteArray TenThousandRows()
     return file;
 }
 
+// Rows due on each day of 27 years from 1990, in the user's formats.
+QByteArray TenThousandPastRows()
+{
+    QByteArray file;
+    for (int i = 0; i < Rows; ++i)
+        file += "Exercise sheet " + QByteArray::number(i) + "=" +
+                core::HomeworkDue(QDate(1990, 1, 1).addDays(i), QTime(11, 51, 43)).toUtf8() +
+                "\r\r\n";
+    return file;
+}
+
 QTableWidget* List(const HomeworkPage& page)
 {
     return page.findChild<QTableWidget*>(QStringLiteral("list"));
@@ -33,6 +48,7 @@ class BenchHomework : public QObject
     Q_OBJECT
 private slots:
     void load();
+    void loadPastDue();
     void save();
     void loadAndSave();
     void addToLongList();
@@ -44,7 +60,8 @@ void BenchHomework::load()
     FakePlatform fake;
     fake.seedEmptyDataFiles();
     DataFiles files = FilesOf(fake);
-    HomeworkPage page(files);
+    WakeUps wakeUps(fake);
+    HomeworkPage page(fake, files, wakeUps);
     page.show();
     fake.write("hw.dat", TenThousandRows());
     QBENCHMARK
@@ -56,13 +73,33 @@ void BenchHomework::load()
     QCOMPARE(List(page)->rowCount(), Rows);
 }
 
+void BenchHomework::loadPastDue()
+{
+    FakePlatform fake;
+    fake.seedEmptyDataFiles();
+    DataFiles files = FilesOf(fake);
+    WakeUps wakeUps(fake);
+    HomeworkPage page(fake, files, wakeUps);
+    page.show();
+    fake.write("hw.dat", TenThousandPastRows());
+    QBENCHMARK
+    {
+        List(page)->setRowCount(0);
+        page.load();
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(List(page)->rowCount(), Rows);
+    QVERIFY(List(page)->item(Rows - 1, 1)->data(Qt::ForegroundRole).isValid());
+}
+
 void BenchHomework::save()
 {
     FakePlatform fake;
     fake.seedEmptyDataFiles();
     fake.write("hw.dat", TenThousandRows());
     DataFiles files = FilesOf(fake);
-    HomeworkPage page(files);
+    WakeUps wakeUps(fake);
+    HomeworkPage page(fake, files, wakeUps);
     page.load();
     QBENCHMARK
     {
@@ -77,7 +114,8 @@ void BenchHomework::loadAndSave()
     fake.seedEmptyDataFiles();
     fake.write("hw.dat", TenThousandRows());
     DataFiles files = FilesOf(fake);
-    HomeworkPage page(files);
+    WakeUps wakeUps(fake);
+    HomeworkPage page(fake, files, wakeUps);
     QBENCHMARK
     {
         List(page)->setRowCount(0);
@@ -93,7 +131,8 @@ void BenchHomework::addToLongList()
     fake.seedEmptyDataFiles();
     fake.write("hw.dat", TenThousandRows());
     DataFiles files = FilesOf(fake);
-    HomeworkPage page(files);
+    WakeUps wakeUps(fake);
+    HomeworkPage page(fake, files, wakeUps);
     page.load();
     page.show();
     auto* add = page.findChild<QPushButton*>(QStringLiteral("addButton"));

@@ -12,6 +12,7 @@
 #include "pages.h"
 #include "studentpage.h"
 #include "timetablepage.h"
+#include "wakeups.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -78,7 +79,8 @@ void BenchHomework()
         fake.seedEmptyDataFiles();
         fake.write("hw.dat", HomeworkRows(1000 * scale));
         DataFiles files = FilesOf(fake);
-        HomeworkPage page(files);
+        WakeUps wakeUps(fake);
+        HomeworkPage page(fake, files, wakeUps);
         auto* list = page.findChild<QTableWidget*>(QStringLiteral("list"));
         const Timing t = Time([&] { list->setRowCount(0); },
                               [&] {

@@ -215,6 +215,17 @@ def far_times():
     return [(now + timedelta(hours=h)).strftime("%H:%M:%S") for h in (6, 7)]
 
 
+def due_later(rows):
+    """Homework rows due from two days on, one a day, in the C locale's
+    formats the program reads them in: their reminders join the wake-up, but
+    none comes during the bench."""
+    now = datetime.now()
+    return b"".join(
+        b"Exercise sheet %d=%s\r\r\n"
+        % (i, (now + timedelta(days=2 + i)).strftime("%-d %b %Y @ %H:%M:%S").encode())
+        for i in range(rows))
+
+
 def crlf(lines):
     return "\r\n".join(lines).encode()
 
@@ -233,7 +244,7 @@ def install_tavelin(args, work):
     seed = {
         "student_info.dat": crlf(["Ann Example", "", "Example University", "42"]),
         "notes.txt": b"".join(b"note line %d about the week\r\r\n" % i for i in range(200)),
-        "hw.dat": b"".join(b"Exercise sheet %d=1/11/2006 @ 11:51:43\r\r\n" % i for i in range(50)),
+        "hw.dat": due_later(50),
         "alarm.dat": crlf(far_times()),
         "alarmfile.dat": b"",
     }

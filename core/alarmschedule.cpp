@@ -3,6 +3,7 @@
 #include "regional.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace core
 {
@@ -37,6 +38,8 @@ QList<Ring> DecideTick(const QStringList& clockTexts, const AlarmSlot& alarm1,
 
 void Ringing::rang(const QList<Ring>& rings, Owner snoozeOwnerBefore)
 {
+    if (!rings.isEmpty())
+        lastRing = rings.last();
     for (Ring ring : rings) {
         switch (ring) {
         case Ring::Alarm1:
@@ -59,14 +62,14 @@ void Ringing::snoozePressed()
         snoozeState.snoozing = true;
         snoozeState.owner = soundingFor;
     }
-    soundingFor = Owner::None;
+    silenced();
 }
 
 void Ringing::disarmed(Owner alarm)
 {
     if (snoozeState.snoozing && snoozeState.owner == alarm)
         snoozeState = SnoozeState();
-    soundingFor = Owner::None;
+    silenced();
 }
 
 // The times of day whose TimeText reads as text: one, as a rule, but more
@@ -197,8 +200,11 @@ QList<Ring> AlarmSchedule::wake(const QDateTime& now)
     // Every second since the last look is compared, so a late wake-up still
     // rings for the second it was due.
     const qint64 nowSecond = now.toSecsSinceEpoch();
+    const QList<qint64> seconds = SecondsToCompare(comparedUpTo, nowSecond);
+    if (!seconds.isEmpty())
+        noteMissed(seconds.first());
     QStringList clockTexts;
-    for (qint64 second : SecondsToCompare(comparedUpTo, nowSecond))
+    for (qint64 second : seconds)
         clockTexts.append(TimeText(QDateTime::fromSecsSinceEpoch(second).time()));
     comparedUpTo = nowSecond;
     if (clockTexts.isEmpty())
@@ -207,6 +213,28 @@ QList<Ring> AlarmSchedule::wake(const QDateTime& now)
     QList<Ring> rings = DecideTick(clockTexts, slot(0), slot(1), ringing.snooze());
     ringing.rang(rings, owner);
     return rings;
+}
+
+// The seconds after comparedUpTo and before firstCompared are never
+// compared: an armed alarm due among them is missed. Alarm 1 is not compared
+// while snoozing, so it cannot be missed then either.
+void AlarmSchedule::noteMissed(qint64 firstCompared)
+{
+    if (firstCompared <= comparedUpTo + 1)
+        return;
+    for (int index = 0; index < 2; ++index) {
+        const Alarm& alarm = alarms[size_t(index)];
+        if (!alarm.armed || (index == 0 && ringing.snooze().snoozing))
+            continue;
+        const std::optional<qint64> second = NextSecondAt(alarm.times, comparedUpTo);
+        if (second && *second < firstCompared)
+            missed.append({index == 0 ? Owner::Alarm1 : Owner::Alarm2, *second});
+    }
+}
+
+QList<MissedAlarm> AlarmSchedule::takeMissed()
+{
+    return std::exchange(missed, {});
 }
 
 std::optional<qint64> AlarmSchedule::snoozeEndSecond() const

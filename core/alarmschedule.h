@@ -74,13 +74,31 @@ public:
     // Snooze pressed: the countdown belongs to whatever was ringing.
     void snoozePressed();
     // The sound stopped, or was replaced by one that rings for no alarm.
-    void silenced() { soundingFor = Owner::None; }
+    void silenced()
+    {
+        soundingFor = Owner::None;
+        lastRing.reset();
+    }
     // An alarm disarmed: the sound stops and that alarm's snooze ends.
     void disarmed(Owner alarm);
+
+    // What the sound rings for now: the last ring, until it is stopped.
+    std::optional<Ring> ring() const { return lastRing; }
+    // The alarm whose Disable button stops the sound, if any.
+    Owner owner() const { return soundingFor; }
 
 private:
     SnoozeState snoozeState;
     Owner soundingFor = Owner::None;
+    std::optional<Ring> lastRing;
+};
+
+// An armed alarm whose second fell in a gap the clock was not looked at
+// through (a suspend, a stopped process, a clock set forward): longer than
+// the catch-up, so it did not ring.
+struct MissedAlarm {
+    Owner alarm = Owner::None;
+    qint64 second = 0; // the first second of the gap it would have rung on
 };
 
 // The first second after afterSecond whose local time of day is one of
@@ -105,6 +123,10 @@ public:
     QList<Ring> snooze(const QDateTime& now);
     // The sound stopped, or a preview took its place.
     void silenced() { ringing.silenced(); }
+    // What rings now, and whose it is.
+    const Ringing& sounding() const { return ringing; }
+    // The alarms the last looks missed, each once; empties the list.
+    QList<MissedAlarm> takeMissed();
     // The wall clock was set (or its zone changed) at now.
     void clockChanged(const QDateTime& now);
 
@@ -130,11 +152,13 @@ private:
     };
     void look(const QDateTime& now);
     AlarmSlot slot(int index) const;
+    void noteMissed(qint64 firstCompared);
 
     std::array<Alarm, 2> alarms;
     Ringing ringing;
     // Every second up to this one has been compared with the alarms.
     qint64 comparedUpTo;
+    QList<MissedAlarm> missed;
 };
 
 } // namespace core

@@ -11,6 +11,16 @@ namespace core
 // regional format.
 QString AlarmStatusText(const AlarmStatus& status)
 {
+    if (status.ringing) {
+        switch (*status.ringing) {
+        case Ring::Alarm1:
+            return QCoreApplication::translate("AlarmStatus", "Alarm 1 is ringing.");
+        case Ring::Alarm2:
+            return QCoreApplication::translate("AlarmStatus", "Alarm 2 is ringing.");
+        case Ring::SnoozeOver:
+            return QCoreApplication::translate("AlarmStatus", "The snooze is ringing");
+        }
+    }
     if (status.snoozedUntil)
         return QCoreApplication::translate("AlarmStatus", "Snoozed until %1")
             .arg(TimeText(status.snoozedUntil->time()));
@@ -38,6 +48,7 @@ AlarmStatus StatusOf(const AlarmSchedule& schedule)
     AlarmStatus status;
     status.armed1 = schedule.armed(0);
     status.armed2 = schedule.armed(1);
+    status.ringing = schedule.sounding().ring();
     if (const std::optional<qint64> end = schedule.snoozeEndSecond())
         status.snoozedUntil = QDateTime::fromSecsSinceEpoch(*end);
     else if (const auto next = schedule.nextAlarm()) {

@@ -1,7 +1,8 @@
 #pragma once
-// The line the Alarm Clock page shows under the alarms: which are armed and
-// when the next one rings, or until when a snooze lasts; nothing while no
-// alarm is armed. Times read in the user's format, as the pickers show them.
+// The line the Alarm Clock page shows under the alarms: what is ringing, or
+// else which alarms are armed and when the next one rings, or until when a
+// snooze lasts; nothing while no alarm is armed. Times read in the user's format, as the pickers
+// show them.
 
 #include "alarmschedule.h"
 
@@ -20,6 +21,8 @@ struct AlarmStatus {
     // Left empty during a snooze, which the status tells instead.
     std::optional<QDateTime> nextRing;
     Owner nextOwner = Owner::None;
+    // What the sound rings for, while it rings.
+    std::optional<Ring> ringing;
 };
 
 QString AlarmStatusText(const AlarmStatus& status);

@@ -99,4 +99,12 @@ std::optional<QTime> ParseTimeText(const QString& text)
     return time;
 }
 
+std::optional<QDate> ParseDateText(const QString& text)
+{
+    const QDate date = QLocale::system().toDate(text.trimmed(), ShortDateFormat());
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
 } // namespace core

@@ -22,6 +22,8 @@ QString TimeText(const QTime& time);
 QString DateText(const QDate& date);
 // Reads a TimeText back; nothing when the text is not a time in that format.
 std::optional<QTime> ParseTimeText(const QString& text);
+// Reads a DateText back; nothing when the text is not a date in that format.
+std::optional<QDate> ParseDateText(const QString& text);
 
 // Removes every unquoted run of the given pattern letter from a Qt date/time
 // format together with the spaces that separated it. Exposed for tests.

@@ -1,11 +1,12 @@
 #pragma once
 // The program's one seam to the operating system: message boxes, the
 // file-open dialog, the program's own folder, the user's data folder and
-// standard folders, the clock, sound output, the desktop's URL opener and
-// notification area, fonts, the user's languages and termination requests.
-// The window asks these of a Services object and of nothing else, which is
-// how the tests record boxes, script dialogs, drive a fake clock and record
-// sounds without ever blocking on a modal window or a sound card.
+// standard folders, the clock, sound output, the desktop's URL opener,
+// notification area and notifications, fonts, the user's languages and
+// termination requests. The window asks these of a Services object and of
+// nothing else, which is how the tests record boxes, script dialogs, drive a
+// fake clock and record sounds and notifications without ever blocking on a
+// modal window, a sound card or a desktop.
 
 #include <QDateTime>
 #include <QList>
@@ -15,7 +16,9 @@
 #include <QUrl>
 
 #include <optional>
+#include <utility>
 
+class QSystemTrayIcon;
 class QWidget;
 
 namespace platform
@@ -51,6 +54,17 @@ struct FolderClaim {
 // The user's own folders, where a file dialog opens when the program knows
 // no better place.
 enum class StandardFolder { Home, Pictures, Music };
+
+// A desktop notification: a line, a text under it and the buttons it offers.
+struct Notification {
+    QString summary;
+    QString body;
+    // Stays until dealt with, before anything else the desktop shows.
+    bool urgent = false;
+    // (key, label) of each button; the key "default" is a click on the
+    // notification itself.
+    QList<std::pair<QString, QString>> actions;
+};
 
 class Services : public QObject
 {
@@ -134,6 +148,16 @@ public:
     // AppIndicator, LXQt, Xfce...) only ever reports an activation.
     virtual bool trayReportsDoubleClick() = 0;
 
+    // Shows a desktop notification and returns its handle. Where no
+    // notification server takes it, notificationUnsent() follows, always
+    // from the event loop and never from within this call.
+    virtual quint32 notify(const Notification& notification) = 0;
+    // Takes the notification off the desktop, if it is still there.
+    virtual void withdrawNotification(quint32 handle) = 0;
+    // The notification as a message from the tray icon, where the desktop
+    // shows one (a balloon of the classic notification area, Windows).
+    virtual void showTrayMessage(QSystemTrayIcon& icon, const Notification& notification) = 0;
+
     // One timer on the wall clock: wallClockDue() once the clock reads the
     // moment armed for (also after a suspend across it). A setting of the
     // clock or of its zone gives clockChanged() instead and the moment must
@@ -172,6 +196,10 @@ signals:
     void anotherStart();
     void wallClockDue();
     void clockChanged();
+    // The user chose a notification's button (or the notification itself:
+    // "default").
+    void notificationAction(quint32 handle, const QString& key);
+    void notificationUnsent(quint32 handle, const platform::Notification& notification);
 };
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include "fonts.h"
 #include "keepawake.h"
 #include "languages.h"
+#include "notifications.h"
 #include "ownership.h"
 #include "singlecopy.h"
 #include "soundoutput.h"
@@ -218,6 +219,28 @@ bool SystemServices::trayReportsDoubleClick()
 #else
     return true;
 #endif
+}
+
+quint32 SystemServices::notify(const Notification& notification)
+{
+    if (!notifications) {
+        notifications = new DesktopNotifications(this);
+        connect(notifications, &DesktopNotifications::action, this, &Services::notificationAction);
+        connect(notifications, &DesktopNotifications::unsent, this, &Services::notificationUnsent);
+    }
+    return notifications->send(notification);
+}
+
+void SystemServices::withdrawNotification(quint32 handle)
+{
+    if (notifications)
+        notifications->withdraw(handle);
+}
+
+void SystemServices::showTrayMessage(QSystemTrayIcon& icon, const Notification& notification)
+{
+    icon.showMessage(notification.summary, notification.body,
+                     notification.urgent ? QSystemTrayIcon::Warning : QSystemTrayIcon::Information);
 }
 
 void SystemServices::armWallClock(qint64 msecsSinceEpoch)

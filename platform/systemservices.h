@@ -7,6 +7,7 @@ namespace platform
 {
 
 class KeepAwake;
+class DesktopNotifications;
 class SingleCopy;
 class SoundOutput;
 class WallClockTimer;
@@ -40,6 +41,9 @@ public:
     void openUrl(const QUrl& url) override;
     bool systemTrayAvailable() override;
     bool trayReportsDoubleClick() override;
+    quint32 notify(const Notification& notification) override;
+    void withdrawNotification(quint32 handle) override;
+    void showTrayMessage(QSystemTrayIcon& icon, const Notification& notification) override;
     void armWallClock(qint64 msecsSinceEpoch) override;
     void disarmWallClock() override;
     void keepAwake(bool awake) override;
@@ -59,6 +63,8 @@ private:
     // Started with the first moment armed.
     Waker* waker = nullptr;
     KeepAwake* keeper = nullptr;
+    // Nothing reaches the session bus before the first notification.
+    DesktopNotifications* notifications = nullptr;
     SingleCopy* singleCopy = nullptr;
 };
 

@@ -28,6 +28,9 @@ packages=(
   # setcap, to give a copy of the wake helper its capability in its tests
   # and the package's postinst; pgrep, to find the helper the program runs.
   libcap2-bin procps
+  # The notification server the notification tests script, and what reads
+  # the tray's menu over D-Bus: Debian's Python with its D-Bus and GLib.
+  python3-dbus python3-gi
 )
 
 [ $# -eq 0 ] || packages=("$@")

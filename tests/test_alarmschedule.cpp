@@ -20,6 +20,8 @@
 
 using namespace core;
 
+Q_DECLARE_METATYPE(QList<Ring>)
+
 namespace
 {
 enum class Action { Arm, SetTime, Snooze, Silence };
@@ -232,6 +234,9 @@ private slots:
     void snoozeBelongsToTheRingingAlarm_data();
     void snoozeBelongsToTheRingingAlarm();
     void sleepsWhileNothingIsDue();
+    void missedInAGap_data();
+    void missedInAGap();
+    void whatRingsNow();
 };
 
 void TestAlarmSchedule::sameRingsAsLookingEverySecond_data()
@@ -366,6 +371,95 @@ void TestAlarmSchedule::sleepsWhileNothingIsDue()
     QCOMPARE(schedule.wake(At(ringsAt - 1, 500)), QList<Ring>{});
     QCOMPARE(schedule.wake(At(ringsAt, TickMarginMsecs)), QList<Ring>{Ring::Alarm2});
     QCOMPARE(schedule.nextDueMsecs(), (ringsAt + 86400) * 1000 + TickMarginMsecs);
+}
+
+// Alarm 1 at 07:30:00, alarm 2 at 08:00:00, last looked at just after
+// 07:00:00; then nothing runs until the program looks again at wake (or the
+// clock is set to it). An alarm whose second fell in the stretch of the gap
+// before the catch-up is missed: told, not rung.
+void TestAlarmSchedule::missedInAGap_data()
+{
+    QTest::addColumn<bool>("armed1");
+    QTest::addColumn<bool>("armed2");
+    QTest::addColumn<bool>("snoozing");
+    QTest::addColumn<bool>("clockSet");
+    QTest::addColumn<QTime>("wake");
+    QTest::addColumn<QList<int>>("missed"); // alarm numbers
+    QTest::addColumn<QList<Ring>>("rings");
+    using M = QList<int>;
+    using R = QList<Ring>;
+    QTest::newRow("asleep across both")
+        << true << true << false << false << QTime(9, 0) << M{1, 2} << R{};
+    QTest::newRow("asleep across a disarmed one")
+        << true << false << false << false << QTime(9, 0) << M{1} << R{};
+    QTest::newRow("late by less than the catch-up rings instead")
+        << true << true << false << false << QTime(7, 30, 59) << M{} << R{Ring::Alarm1};
+    QTest::newRow("late by the whole catch-up")
+        << true << true << false << false << QTime(7, 31, 0) << M{1} << R{};
+    QTest::newRow("the gap ends in the catch-up of the second alarm")
+        << true << true << false << false << QTime(8, 0, 30) << M{1} << R{Ring::Alarm2};
+    QTest::newRow("alarm 1 snoozed is not compared, nor missed")
+        << true << true << true << false << QTime(9, 0) << M{2} << R{};
+    QTest::newRow("clock set forward across both")
+        << true << true << false << true << QTime(9, 0) << M{1, 2} << R{};
+    QTest::newRow("clock set back") << true << true << false << true << QTime(6, 0) << M{} << R{};
+    QTest::newRow("nothing armed") << false << false << false << false << QTime(9, 0) << M{} << R{};
+}
+
+void TestAlarmSchedule::missedInAGap()
+{
+    QFETCH(bool, armed1);
+    QFETCH(bool, armed2);
+    QFETCH(bool, snoozing);
+    QFETCH(bool, clockSet);
+    QFETCH(QTime, wake);
+    QFETCH(QList<int>, missed);
+    QFETCH(QList<Ring>, rings);
+    const QDate day(2027, 6, 1);
+    const QDateTime start(day, QTime(7, 0, 0, 500));
+    AlarmSchedule schedule(start);
+    schedule.setAlarm(0, QTime(7, 30), armed1, start);
+    schedule.setAlarm(1, QTime(8, 0), armed2, start);
+    if (snoozing)
+        schedule.snooze(start);
+    const QDateTime at(day, wake.addMSecs(TickMarginMsecs));
+    if (clockSet)
+        schedule.clockChanged(at);
+    QCOMPARE(schedule.wake(at), rings);
+    QList<int> told;
+    for (const MissedAlarm& alarm : schedule.takeMissed()) {
+        told.append(alarm.alarm == Owner::Alarm1 ? 1 : 2);
+        QCOMPARE(QDateTime::fromSecsSinceEpoch(alarm.second).time(),
+                 alarm.alarm == Owner::Alarm1 ? QTime(7, 30) : QTime(8, 0));
+    }
+    QCOMPARE(told, missed);
+    // Told once.
+    QVERIFY(schedule.takeMissed().isEmpty());
+}
+
+// What the sound rings for, from the ring until Snooze, Disable or a preview
+// stops it.
+void TestAlarmSchedule::whatRingsNow()
+{
+    const QDate day(2027, 6, 1);
+    AlarmSchedule schedule(QDateTime(day, QTime(7, 0, 0, 500)));
+    schedule.setAlarm(1, QTime(7, 0, 5), true, QDateTime(day, QTime(7, 0, 0, 500)));
+    QCOMPARE(schedule.sounding().ring(), std::nullopt);
+    schedule.wake(QDateTime(day, QTime(7, 0, 5, TickMarginMsecs)));
+    QCOMPARE(schedule.sounding().ring(), std::optional(Ring::Alarm2));
+    QCOMPARE(schedule.sounding().owner(), Owner::Alarm2);
+    schedule.snooze(QDateTime(day, QTime(7, 0, 6, 500)));
+    QCOMPARE(schedule.sounding().ring(), std::nullopt);
+    while (const std::optional<qint64> due = schedule.nextDueMsecs()) {
+        if (!schedule.wake(QDateTime::fromMSecsSinceEpoch(*due)).isEmpty())
+            break;
+    }
+    QCOMPARE(schedule.sounding().ring(), std::optional(Ring::SnoozeOver));
+    // The snooze rings for the alarm it was pressed on: its Disable stops it.
+    QCOMPARE(schedule.sounding().owner(), Owner::Alarm2);
+    schedule.silenced();
+    QCOMPARE(schedule.sounding().ring(), std::nullopt);
+    QCOMPARE(schedule.sounding().owner(), Owner::None);
 }
 
 QTEST_APPLESS_MAIN(TestAlarmSchedule)

@@ -16,9 +16,16 @@ bool CutTextDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
     const QStyle* style = widget ? widget->style() : nullptr;
     const QRect room =
         style ? style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget) : item.rect;
+    QStringList lines;
     if (item.fontMetrics.horizontalAdvance(item.text) > room.width())
-        QToolTip::showText(event->globalPos(), item.text, view->viewport(), item.rect);
-    else
+        lines.append(item.text);
+    const QString note = index.data(Qt::ToolTipRole).toString();
+    if (!note.isEmpty())
+        lines.append(note);
+    if (lines.isEmpty())
         QToolTip::hideText();
+    else
+        QToolTip::showText(event->globalPos(), lines.join(QLatin1Char('\n')), view->viewport(),
+                           item.rect);
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Table cells whose text does not fit show the whole text as a tooltip;
-// cells that show all of it show none.
+// cells that show all of it show none. A cell's own tooltip (Qt::ToolTipRole)
+// is shown in either case, under the whole text.
 
 #include <QStyledItemDelegate>
 

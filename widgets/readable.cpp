@@ -42,12 +42,7 @@ public:
 private:
     void apply()
     {
-        const QColor behind = widget->palette().color(background);
-        const double preferredRatio = ContrastRatio(preferred, behind);
-        const QColor chosen =
-            preferredRatio >= ReadableRatio || preferredRatio >= ContrastRatio(onDark, behind)
-                ? preferred
-                : onDark;
+        const QColor chosen = ReadableOn(widget->palette().color(background), preferred, onDark);
         if (widget->palette().color(text) == chosen)
             return;
         QPalette palette = widget->palette();
@@ -68,6 +63,14 @@ double ContrastRatio(const QColor& a, const QColor& b)
     const double la = Luminance(a);
     const double lb = Luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ReadableOn(const QColor& behind, const QColor& preferred, const QColor& onDark)
+{
+    const double preferredRatio = ContrastRatio(preferred, behind);
+    return preferredRatio >= ReadableRatio || preferredRatio >= ContrastRatio(onDark, behind)
+               ? preferred
+               : onDark;
 }
 
 void KeepReadable(QWidget* widget, QPalette::ColorRole text, QPalette::ColorRole background,

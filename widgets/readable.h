@@ -12,6 +12,9 @@ class QWidget;
 // WCAG contrast ratio of two colours, from 1 to 21.
 double ContrastRatio(const QColor& a, const QColor& b);
 
+// preferred, or onDark where preferred does not read on behind.
+QColor ReadableOn(const QColor& behind, const QColor& preferred, const QColor& onDark);
+
 // Sets the widget's text colour (role) to preferred, or to onDark where
 // preferred does not read on the widget's background role.
 void KeepReadable(QWidget* widget, QPalette::ColorRole text, QPalette::ColorRole background,

@@ -10,6 +10,7 @@
 #include "services.h"
 #include "startfolder.h"
 #include "textfit.h"
+#include "wakeups.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,8 +20,9 @@
 
 #include <limits>
 
-AlarmPage::AlarmPage(platform::Services& services, DataFiles& files, QWidget* parent)
-    : QWidget(parent), services(services), files(files), schedule(services.now())
+AlarmPage::AlarmPage(platform::Services& services, DataFiles& files, WakeUps& wakeUps,
+                     QWidget* parent)
+    : QWidget(parent), services(services), files(files), wakeUps(wakeUps), schedule(services.now())
 {
     alarm1 = buildAlarm(1, 15);
     alarm2 = buildAlarm(2, 52);
@@ -118,13 +120,10 @@ QString AlarmPage::soundToPlay() const
 
 void AlarmPage::reschedule()
 {
-    if (const std::optional<qint64> due = schedule.nextDueMsecs())
-        services.armWallClock(*due);
-    else
-        services.disarmWallClock();
+    wakeUps.want(WakeUps::For::Alarms, schedule.nextDueMsecs());
     // Set only when it changes: a snooze looks at the clock every second,
     // the line need not be drawn that often.
-    const QString text = core::AlarmStatusText(core::StatusOf(schedule));
+    const QString text = statusText();
     if (status->text() != text) {
         status->setText(text);
         // Setting the name announces the line to a screen reader; an empty
@@ -164,11 +163,55 @@ void AlarmPage::clockChanged()
 
 void AlarmPage::ring(const QList<core::Ring>& rings)
 {
+    for (const core::MissedAlarm& missed : schedule.takeMissed())
+        emit this->missed(
+            tr("Alarm %1 (%2) was missed while the computer was asleep or stopped.")
+                .arg(missed.alarm == core::Owner::Alarm1 ? 1 : 2)
+                .arg(core::TimeText(QDateTime::fromSecsSinceEpoch(missed.second).time())));
     if (rings.isEmpty())
         return;
     setSounding(true);
     for (qsizetype i = 0; i < rings.size(); ++i)
         services.playSoundLooping(soundToPlay());
+    emit rang();
+}
+
+QString AlarmPage::ringingSummary() const
+{
+    const std::optional<core::Ring> ring = schedule.sounding().ring();
+    if (!alarmSounding || !ring)
+        return QString();
+    switch (*ring) {
+    case core::Ring::Alarm1:
+        return tr("Alarm 1 — %1").arg(core::TimeText(alarm1.time->time()));
+    case core::Ring::Alarm2:
+        return tr("Alarm 2 — %1").arg(core::TimeText(alarm2.time->time()));
+    case core::Ring::SnoozeOver:
+        break;
+    }
+    return tr("Snooze over — %1").arg(core::TimeText(services.now().time()));
+}
+
+QString AlarmPage::statusText() const
+{
+    // From the schedule, not the label: asked for in the middle of a change,
+    // before the label is set.
+    return core::AlarmStatusText(core::StatusOf(schedule));
+}
+
+void AlarmPage::stopRinging()
+{
+    if (!alarmSounding)
+        return;
+    const core::Owner owner = schedule.sounding().owner();
+    const int index = owner == core::Owner::Alarm1 ? 0 : owner == core::Owner::Alarm2 ? 1 : -1;
+    if (index >= 0 && schedule.armed(index)) {
+        toggleArmed(index);
+        return;
+    }
+    schedule.silenced();
+    stopSound();
+    reschedule();
 }
 
 void AlarmPage::stopSound()
@@ -245,9 +288,11 @@ void AlarmPage::togglePreview()
     if (previewStarted) {
         services.playSoundLooping(soundToPlay());
         setSounding(false);
-        return;
+    } else {
+        stopSound();
     }
-    stopSound();
+    // The status line no longer says that an alarm rings.
+    reschedule();
 }
 
 void AlarmPage::saveTimes()

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class DataFiles;
+class WakeUps;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -25,7 +26,8 @@ class AlarmPage : public QWidget
     Q_OBJECT
 
 public:
-    AlarmPage(platform::Services& services, DataFiles& files, QWidget* parent = nullptr);
+    AlarmPage(platform::Services& services, DataFiles& files, WakeUps& wakeUps,
+              QWidget* parent = nullptr);
 
     void loadTimes();
     void saveTimes();
@@ -35,9 +37,26 @@ public:
     // An alarm (or the end of a snooze) is sounding and nobody has stopped
     // it yet.
     bool ringing() const { return alarmSounding; }
+    // What rings, as a notification's line says it ("Alarm 1 — 07:30:00");
+    // empty while nothing rings.
+    QString ringingSummary() const;
+    // The status line under the alarms.
+    QString statusText() const;
+
+    // What the Snooze button does.
+    void snooze();
+    // What the ringing alarm's Disable button does; a snooze of no alarm is
+    // silenced. Nothing while nothing rings.
+    void stopRinging();
 
 signals:
     void ringingChanged(bool ringing);
+    // An alarm or the snooze has just started ringing, also while the sound
+    // of another still rang.
+    void rang();
+    // An armed alarm's second passed while the program could not look
+    // (text: what the user is told); it does not ring late.
+    void missed(const QString& text);
 
 private:
     struct Alarm {
@@ -52,7 +71,6 @@ private:
 
     void toggleArmed(int index);
     void timeChanged(int index);
-    void snooze();
     void chooseSound();
     void togglePreview();
 
@@ -69,6 +87,7 @@ private:
 
     platform::Services& services;
     DataFiles& files;
+    WakeUps& wakeUps;
     Alarm alarm1;
     Alarm alarm2;
     QPushButton* snoozeButton = nullptr;

@@ -2,12 +2,15 @@
 
 #include "cuttextdelegate.h"
 #include "datafiles.h"
+#include "homeworkdue.h"
 #include "homeworkfile.h"
 #include "labelled.h"
 #include "pickers.h"
 #include "place.h"
 #include "readable.h"
 #include "regional.h"
+#include "services.h"
+#include "wakeups.h"
 
 #include <QDateEdit>
 #include <QEvent>
@@ -28,6 +31,16 @@ const QTime DuePickerStartTime(11, 51, 43);
 
 // The row's text as it goes to "hw.dat" rides on its name cell.
 constexpr int RowTextRole = Qt::UserRole;
+// The due moment read from the value, as a local date and time (invalid
+// where the value reads as none), rides on the value cell.
+constexpr int DueRole = Qt::UserRole + 1;
+
+// Past-due rows: a red that reads on the list's light background, or a
+// lighter one on a dark background.
+const QColor PastDueOnLight(0xb0, 0x00, 0x20);
+const QColor PastDueOnDark(0xff, 0x8a, 0x80);
+// The start names this many homework, then counts the rest.
+constexpr qsizetype SummaryNames = 8;
 
 QTableWidgetItem* Cell(const QString& text)
 {
@@ -36,12 +49,22 @@ QTableWidgetItem* Cell(const QString& text)
     return item;
 }
 
-void SetRow(QTableWidget* table, int index, const core::HomeworkRow& row)
+void SetRow(QTableWidget* table, int index, const core::HomeworkRow& row,
+            core::HomeworkDueReader& dues)
 {
     QTableWidgetItem* name = Cell(row.name);
     name->setData(RowTextRole, row.text);
     table->setItem(index, 0, name);
-    table->setItem(index, 1, Cell(row.value));
+    QTableWidgetItem* value = Cell(row.value);
+    value->setData(DueRole, dues.read(row.value).value_or(QDateTime()));
+    table->setItem(index, 1, value);
+}
+
+// Sets only what changes: each setting redraws the cell.
+void SetData(QTableWidgetItem* item, int role, const QVariant& value)
+{
+    if (item && item->data(role) != value)
+        item->setData(role, value);
 }
 
 QString CellText(const QTableWidget* table, int row, int column)
@@ -59,11 +82,16 @@ void KeepCursor(QTableWidget* table)
 }
 } // namespace
 
-HomeworkPage::HomeworkPage(DataFiles& files, QWidget* parent) : QWidget(parent), files(files)
+HomeworkPage::HomeworkPage(platform::Services& services, DataFiles& files, WakeUps& wakeUps,
+                           QWidget* parent)
+    : QWidget(parent), services(services), files(files), wakeUps(wakeUps),
+      remindedUpTo(services.now().toMSecsSinceEpoch())
 {
     buildList();
     buildListMenu();
     buildAddForm();
+    connect(&services, &platform::Services::wallClockDue, this, &HomeworkPage::wake);
+    connect(&services, &platform::Services::clockChanged, this, &HomeworkPage::clockChanged);
 }
 
 void HomeworkPage::buildList()
@@ -156,6 +184,9 @@ void HomeworkPage::buildAddForm()
 
 bool HomeworkPage::eventFilter(QObject* watched, QEvent* event)
 {
+    // The mark's colour is chosen for the list's background.
+    if (watched == list && event->type() == QEvent::PaletteChange)
+        markPastDue(dues(), services.now());
     if (watched == list && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
         deleteSelected();
@@ -174,14 +205,18 @@ void HomeworkPage::addHomework()
     const int selected = list->currentRow();
     if (selected >= 0 && CellText(list, selected, 0).isEmpty() &&
         CellText(list, selected, 1).isEmpty()) {
-        SetRow(list, selected, row);
+        core::HomeworkDueReader reader;
+        SetRow(list, selected, row, reader);
+        rowsChangedAt(services.now());
         return;
     }
     const int index = list->rowCount();
     list->insertRow(index);
-    SetRow(list, index, row);
+    core::HomeworkDueReader reader;
+    SetRow(list, index, row, reader);
     KeepCursor(list);
     list->scrollToItem(list->item(index, 0));
+    rowsChangedAt(services.now());
 }
 
 void HomeworkPage::deleteSelected()
@@ -199,6 +234,7 @@ void HomeworkPage::deleteSelected()
     list->removeRow(selected);
     if (next >= 0)
         list->setCurrentCell(next, 0);
+    rescheduleReminders(dues());
 }
 
 void HomeworkPage::save()
@@ -227,8 +263,114 @@ void HomeworkPage::load()
     list->setUpdatesEnabled(false);
     const int first = list->rowCount();
     list->setRowCount(first + int(rows.size()));
+    core::HomeworkDueReader reader;
     for (int i = 0; i < rows.size(); ++i)
-        SetRow(list, first + i, rows[i]);
+        SetRow(list, first + i, rows[i], reader);
     KeepCursor(list);
+    const QDateTime now = services.now();
+    const QList<QDateTime> moments = dues();
+    markPastDue(moments, now);
     list->setUpdatesEnabled(true);
+    tellWhatIsDue(moments, now);
+    rescheduleReminders(moments);
+}
+
+QList<QDateTime> HomeworkPage::dues() const
+{
+    QList<QDateTime> moments;
+    const int count = list->rowCount();
+    moments.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const QTableWidgetItem* item = list->item(i, 1);
+        const QDateTime due = item ? item->data(DueRole).toDateTime() : QDateTime();
+        // Made again from the local date and time, so the moment follows a
+        // change of the time zone; in UTC, so nothing converts it again.
+        moments.append(due.isValid() ? QDateTime(due.date(), due.time()).toUTC() : QDateTime());
+    }
+    return moments;
+}
+
+void HomeworkPage::rescheduleReminders(const QList<QDateTime>& moments)
+{
+    nextReminder = core::NextReminderMsecs(moments, remindedUpTo);
+    wakeUps.want(WakeUps::For::Homework, nextReminder);
+}
+
+void HomeworkPage::rowsChangedAt(const QDateTime& now)
+{
+    const QList<QDateTime> moments = dues();
+    markPastDue(moments, now);
+    rescheduleReminders(moments);
+}
+
+// Every wake-up of the program reaches the page; it looks no further unless
+// its own moment has come.
+void HomeworkPage::wake()
+{
+    const QDateTime now = services.now();
+    if (!nextReminder || now.toMSecsSinceEpoch() < *nextReminder)
+        return;
+    remind(now);
+}
+
+void HomeworkPage::clockChanged()
+{
+    const QDateTime now = services.now();
+    // Set back, the moments from now on are told again when they come; set
+    // forward, those jumped over are told as a late wake-up tells them.
+    remindedUpTo = std::min(remindedUpTo, now.toMSecsSinceEpoch());
+    remind(now);
+}
+
+void HomeworkPage::remind(const QDateTime& now)
+{
+    const QList<QDateTime> moments = dues();
+    const QList<core::DueReminder> reminders =
+        core::RemindersBetween(moments, remindedUpTo, now.toMSecsSinceEpoch());
+    remindedUpTo = std::max(remindedUpTo, now.toMSecsSinceEpoch());
+    for (const core::DueReminder& due : reminders)
+        emit reminder(tr("Homework due: %1 — %2")
+                          .arg(CellText(list, int(due.index), 0),
+                               core::DueWhen(moments[due.index], now.date())),
+                      QString());
+    markPastDue(moments, now);
+    rescheduleReminders(moments);
+}
+
+// At the start, one notification for everything past due or due within a
+// day, rather than one each.
+void HomeworkPage::tellWhatIsDue(const QList<QDateTime>& moments, const QDateTime& now)
+{
+    const QList<qsizetype> due = core::DueSoonOrPast(moments, now);
+    if (due.isEmpty())
+        return;
+    QStringList lines;
+    for (qsizetype i = 0; i < std::min(due.size(), SummaryNames); ++i) {
+        const QDateTime& moment = moments[due[i]];
+        const QString when = core::DueWhen(moment, now.date());
+        lines.append(tr("%1 — %2").arg(CellText(list, int(due[i]), 0),
+                                       core::PastDue(moment, now.toMSecsSinceEpoch())
+                                           ? tr("past due since %1").arg(when)
+                                           : when));
+    }
+    if (due.size() > SummaryNames)
+        lines.append(tr("and %n more", nullptr, int(due.size() - SummaryNames)));
+    emit reminder(tr("%n homework past due or due within a day", nullptr, int(due.size())),
+                  lines.join(QLatin1Char('\n')));
+}
+
+void HomeworkPage::markPastDue(const QList<QDateTime>& moments, const QDateTime& now)
+{
+    const QColor colour =
+        ReadableOn(list->palette().color(QPalette::Base), PastDueOnLight, PastDueOnDark);
+    const qint64 nowMsecs = now.toMSecsSinceEpoch();
+    for (int i = 0; i < moments.size(); ++i) {
+        const bool past = core::PastDue(moments[i], nowMsecs);
+        for (int column = 0; column < 2; ++column)
+            SetData(list->item(i, column), Qt::ForegroundRole,
+                    past ? QVariant(colour) : QVariant());
+        // The due moment as the row shows it.
+        SetData(list->item(i, 1), Qt::ToolTipRole,
+                past ? tr("Past due since %1").arg(CellText(list, i, 1)) : QVariant());
+    }
 }

@@ -15,6 +15,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -49,6 +50,17 @@ constexpr std::array<Page, 6> Pages = {{
     {QT_TRANSLATE_NOOP("MainWindow", "About"), QT_TRANSLATE_NOOP("MainWindow", "Tavelin >> About"),
      false},
 }};
+constexpr int HomeworkPageIndex = 3;
+// The tray icon's tooltip, the first line of it while an alarm rings.
+QString TrayTitle()
+{
+    return QCoreApplication::translate("MainWindow", "Tavelin Organizer | QERN");
+}
+// The keys of the notifications' buttons; "default" is the notification's
+// own click.
+const QString Default = QStringLiteral("default");
+const QString SnoozeKey = QStringLiteral("snooze");
+const QString StopKey = QStringLiteral("stop");
 constexpr int AlarmPageIndex = 4;
 
 // The caption shows the window's state as a number after "Minimize to tray":
@@ -75,7 +87,7 @@ int WindowStateNumber(Qt::WindowStates state)
 
 MainWindow::MainWindow(platform::Services& services, const core::DataFolder& folder,
                        QWidget* parent)
-    : QWidget(parent), services(services), files(services, folder)
+    : QWidget(parent), services(services), files(services, folder), wakeUps(services)
 {
     buildFrame();
     buildPages();
@@ -123,8 +135,8 @@ void MainWindow::buildPages()
     timeTablePage = new TimeTablePage(services);
     studentPage = new StudentPage(services, files, timeTablePage->pictureSlot());
     notesPage = new NotesPage(files);
-    homeworkPage = new HomeworkPage(files);
-    alarmPage = new AlarmPage(services, files);
+    homeworkPage = new HomeworkPage(services, files, wakeUps);
+    alarmPage = new AlarmPage(services, files, wakeUps);
     aboutPage = new AboutPage(services);
     const std::array<QWidget*, Pages.size()> widgets = {studentPage,  timeTablePage, notesPage,
                                                         homeworkPage, alarmPage,     aboutPage};
@@ -142,6 +154,15 @@ void MainWindow::buildPages()
     // stays "Tavelin" until the user changes page.
     connect(tabs, &QTabBar::currentChanged, this, &MainWindow::showPage);
     connect(alarmPage, &AlarmPage::ringingChanged, this, &MainWindow::alarmRinging);
+    connect(alarmPage, &AlarmPage::rang, this, &MainWindow::alarmRang);
+    connect(alarmPage, &AlarmPage::missed, this, [this](const QString& text) {
+        tell(Notice::MissedAlarm,
+             {tr("Alarm missed"), text, false, {{Default, tr("Show Tavelin")}}});
+    });
+    connect(homeworkPage, &HomeworkPage::reminder, this,
+            [this](const QString& summary, const QString& body) {
+                tell(Notice::Homework, {summary, body, false, {{Default, tr("Show Tavelin")}}});
+            });
 }
 
 // Ctrl+Tab and Ctrl+PgDn go to the next page, Ctrl+Shift+Tab and Ctrl+PgUp to
@@ -179,9 +200,30 @@ void MainWindow::buildTray()
     trayIcon = new QSystemTrayIcon(this);
     trayIcon->setObjectName(QStringLiteral("trayIcon"));
     trayIcon->setIcon(AppIcon());
-    trayIcon->setToolTip(tr("Tavelin Organizer | QERN"));
+    trayIcon->setToolTip(TrayTitle());
     connect(trayIcon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) { trayActivated(reason); });
+    // For desktops where a right-click is how a tray icon is used; a status-
+    // item tray gets the same menu over D-Bus.
+    trayMenu = new QMenu(this);
+    trayMenu->setObjectName(QStringLiteral("trayMenu"));
+    QAction* show = trayMenu->addAction(tr("Show Tavelin"));
+    show->setObjectName(QStringLiteral("trayShow"));
+    connect(show, &QAction::triggered, this, &MainWindow::bringToFront);
+    traySnooze = trayMenu->addAction(tr("Snooze"));
+    traySnooze->setObjectName(QStringLiteral("traySnooze"));
+    traySnooze->setVisible(false);
+    connect(traySnooze, &QAction::triggered, this, [this] {
+        if (alarmPage->ringing())
+            alarmPage->snooze();
+    });
+    QAction* quit = trayMenu->addAction(tr("Quit"));
+    quit->setObjectName(QStringLiteral("trayQuit"));
+    // Exactly what closing the window does, hidden or not.
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+    trayIcon->setContextMenu(trayMenu);
+    connect(&services, &platform::Services::notificationAction, this, &MainWindow::noticeAction);
+    connect(&services, &platform::Services::notificationUnsent, this, &MainWindow::noticeUnsent);
     // Where no sound can be heard, the window itself has to wake the user.
     connect(&services, &platform::Services::soundUnheard, this, &MainWindow::showForAlarm);
 }
@@ -300,8 +342,15 @@ void MainWindow::hideInTray()
 {
     if (!services.systemTrayAvailable()) {
         // Without a notification area a hidden window could never come
-        // back; the taskbar is the nearest safe place.
+        // back; the taskbar is the nearest safe place. Where the desktop
+        // cannot minimise either, the window stays, and the user is told
+        // why, once.
         showMinimized();
+        if (!toldNoTray) {
+            toldNoTray = true;
+            tell(Notice::NoTray,
+                 {tr("No notification area: Tavelin is minimised instead"), QString(), false, {}});
+        }
         return;
     }
     hide();
@@ -338,7 +387,115 @@ void MainWindow::showForAlarm()
     QApplication::alert(this);
 }
 
+void MainWindow::showOnPage(int index)
+{
+    tabs->setCurrentIndex(index);
+    bringToFront();
+}
+
 void MainWindow::alarmRinging(bool ringing)
 {
+    showRingingInTray();
+    if (!ringing)
+        withdrawAlarmNotice();
+}
+
+void MainWindow::withdrawAlarmNotice()
+{
+    if (!alarmNotice)
+        return;
+    services.withdrawNotification(alarmNotice);
+    notices.remove(alarmNotice);
+    alarmNotice = 0;
+}
+
+void MainWindow::showRingingInTray()
+{
+    const bool ringing = alarmPage->ringing();
     trayIcon->setIcon(ringing ? RingingIcon() : AppIcon());
+    QString tip = TrayTitle();
+    if (ringing)
+        tip += QLatin1Char('\n') + alarmPage->statusText();
+    trayIcon->setToolTip(tip);
+    traySnooze->setVisible(ringing);
+}
+
+// A user at the window hears the alarm and sees the page; anyone else gets a
+// notification whose buttons do what the page's do.
+void MainWindow::alarmRang()
+{
+    showRingingInTray();
+    withdrawAlarmNotice();
+    if (userSeesWindow())
+        return;
+    const platform::Notification notification = {
+        alarmPage->ringingSummary(),
+        alarmPage->statusText(),
+        true,
+        {{Default, tr("Show Tavelin")}, {SnoozeKey, tr("Snooze")}, {StopKey, tr("Stop")}}};
+    tell(Notice::Alarm, notification);
+}
+
+bool MainWindow::userSeesWindow() const
+{
+    return isVisible() && !isMinimized() && isActiveWindow();
+}
+
+void MainWindow::tell(Notice notice, const platform::Notification& notification)
+{
+    const quint32 handle = services.notify(notification);
+    notices.insert(handle, notice);
+    if (notice == Notice::Alarm)
+        alarmNotice = handle;
+}
+
+void MainWindow::noticeAction(quint32 handle, const QString& key)
+{
+    const auto found = notices.constFind(handle);
+    if (found == notices.constEnd())
+        return;
+    switch (*found) {
+    case Notice::Alarm:
+        if (key == Default) {
+            showOnPage(AlarmPageIndex);
+            return;
+        }
+        // Only of the alarm ringing now: a button of one whose ringing ended
+        // must not start a snooze.
+        if (handle != alarmNotice)
+            return;
+        if (key == SnoozeKey)
+            alarmPage->snooze();
+        else if (key == StopKey)
+            alarmPage->stopRinging();
+        return;
+    case Notice::MissedAlarm:
+        if (key == Default)
+            showOnPage(AlarmPageIndex);
+        return;
+    case Notice::Homework:
+        if (key == Default)
+            showOnPage(HomeworkPageIndex);
+        return;
+    case Notice::NoTray:
+        return;
+    }
+}
+
+// No notification server took it. The classic notification area (and
+// Windows) draws a balloon of its own; a status-item tray would only ask the
+// same missing server. An alarm then brings the window forward, as an alarm
+// nobody can hear does; the rest is left unsaid.
+void MainWindow::noticeUnsent(quint32 handle, const platform::Notification& notification)
+{
+    const std::optional<Notice> notice =
+        notices.contains(handle) ? std::optional(notices.take(handle)) : std::nullopt;
+    if (!notice)
+        return;
+    if (trayIcon->isVisible() && services.trayReportsDoubleClick()) {
+        services.showTrayMessage(*trayIcon, notification);
+        return;
+    }
+    if (*notice == Notice::Alarm && handle == alarmNotice)
+        showForAlarm();
 }

@@ -1,10 +1,13 @@
 #pragma once
 // The main window: a fixed-size frame with a strip of tabs over six pages,
-// the start-up load and close-time save of every page's data file, and hiding
-// to the notification area.
+// the start-up load and close-time save of every page's data file, hiding
+// to the notification area with the tray icon's menu, and the desktop
+// notifications the pages' reminders become.
 
 #include "datafiles.h"
+#include "wakeups.h"
 
+#include <QHash>
 #include <QWidget>
 
 #include <functional>
@@ -13,6 +16,8 @@ class AboutPage;
 class AlarmPage;
 class HomeworkPage;
 class NotesPage;
+class QAction;
+class QMenu;
 class QPushButton;
 class QStackedWidget;
 class QSystemTrayIcon;
@@ -23,7 +28,8 @@ class TimeTablePage;
 namespace platform
 {
 class Services;
-}
+struct Notification;
+} // namespace platform
 
 class MainWindow : public QWidget
 {
@@ -81,10 +87,23 @@ private:
     void trayActivated(int reason);
     void showFromTray();
     void showForAlarm();
+    void showOnPage(int index);
     void alarmRinging(bool ringing);
+    void alarmRang();
+    void showRingingInTray();
+    void withdrawAlarmNotice();
+
+    // What each notification sent is about, for its buttons and for where
+    // it goes when no notification server takes it.
+    enum class Notice { Alarm, MissedAlarm, Homework, NoTray };
+    void tell(Notice notice, const platform::Notification& notification);
+    bool userSeesWindow() const;
+    void noticeAction(quint32 handle, const QString& key);
+    void noticeUnsent(quint32 handle, const platform::Notification& notification);
 
     platform::Services& services;
     DataFiles files;
+    WakeUps wakeUps;
     TabStrip* tabs = nullptr;
     QStackedWidget* pages = nullptr;
     StudentPage* studentPage = nullptr;
@@ -95,6 +114,12 @@ private:
     AboutPage* aboutPage = nullptr;
     QPushButton* minimizeToTrayButton = nullptr;
     QSystemTrayIcon* trayIcon = nullptr;
+    QMenu* trayMenu = nullptr;
+    QAction* traySnooze = nullptr;
+    QHash<quint32, Notice> notices;
+    // The notification of the alarm ringing now, 0 for none.
+    quint32 alarmNotice = 0;
+    bool toldNoTray = false;
     bool saving = false;
     bool savedAtEnd = false;
 };

@@ -5,7 +5,8 @@
 // keeping the computer awake are recorded, and the program's folder is a
 // fresh temporary directory (no bin folder, so the data files live there
 // too), which is also the user's home. With realSound set, sounds go to the
-// real sound output as well.
+// real sound output as well. Notifications are recorded, and the test
+// chooses their buttons or has them go unsent as without a server.
 
 #include "datafolder.h"
 #include "systemservices.h"
@@ -14,7 +15,9 @@
 #include <QDir>
 #include <QFile>
 #include <QList>
+#include <QMetaObject>
 #include <QStringList>
+#include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -26,6 +29,10 @@ public:
     struct Box {
         QString caption;
         QString text;
+    };
+    struct Sent {
+        platform::Notification notification;
+        bool withdrawn = false;
     };
 
     QTemporaryDir dir;
@@ -52,6 +59,9 @@ public:
     bool realSound = false;
     std::optional<qint64> wallClockArmedFor; // msecs since the epoch
     QList<bool> keptAwake;                   // keepAwake calls
+    QList<Sent> notifications;               // notify calls; the handle is the index + 1
+    bool notificationServer = true;          // false: each notification goes unsent
+    QStringList trayMessages;                // summary of each showTrayMessage call
 
     void errorBox(const QString& caption, const QString& text) override
     {
@@ -112,6 +122,46 @@ public:
     void openUrl(const QUrl& url) override { urls.append(url); }
     bool systemTrayAvailable() override { return trayAvailable; }
     bool trayReportsDoubleClick() override { return trayDoubleClicks; }
+    quint32 notify(const platform::Notification& notification) override
+    {
+        notifications.append({notification});
+        const quint32 handle = quint32(notifications.size());
+        if (!notificationServer)
+            QMetaObject::invokeMethod(
+                this,
+                [this, handle, notification] { emit notificationUnsent(handle, notification); },
+                Qt::QueuedConnection);
+        return handle;
+    }
+    void withdrawNotification(quint32 handle) override
+    {
+        if (handle >= 1 && handle <= quint32(notifications.size()))
+            notifications[qsizetype(handle) - 1].withdrawn = true;
+    }
+    void showTrayMessage(QSystemTrayIcon& icon, const platform::Notification& notification) override
+    {
+        // A hidden icon shows no message.
+        trayMessages.append((icon.isVisible() ? QString() : QStringLiteral("(hidden icon) ")) +
+                            notification.summary);
+    }
+    // The summaries of the notifications sent, and of those still shown.
+    QStringList notified() const
+    {
+        QStringList summaries;
+        for (const Sent& sent : notifications)
+            summaries.append(sent.notification.summary);
+        return summaries;
+    }
+    QStringList shown() const
+    {
+        QStringList summaries;
+        for (const Sent& sent : notifications)
+            if (!sent.withdrawn)
+                summaries.append(sent.notification.summary);
+        return summaries;
+    }
+    // The user chooses a button of the last notification sent.
+    void choose(const QString& key) { emit notificationAction(quint32(notifications.size()), key); }
     void armWallClock(qint64 msecsSinceEpoch) override { wallClockArmedFor = msecsSinceEpoch; }
     void disarmWallClock() override { wallClockArmedFor.reset(); }
     void keepAwake(bool awake) override { keptAwake.append(awake); }
