@@ -38,7 +38,8 @@ QList<Message> Messages(const QString& path)
             messages.last().source = xml.readElementText();
         } else if (xml.name() == u"translation") {
             messages.last().finished = xml.attributes().value(QStringLiteral("type")).isEmpty();
-            messages.last().translation = xml.readElementText();
+            messages.last().translation =
+                xml.readElementText(QXmlStreamReader::IncludeChildElements);
         }
     }
     if (xml.hasError())
@@ -53,6 +54,8 @@ QStringList Placeholders(const QString& text)
     for (const QRegularExpressionMatch& match : placeholder.globalMatch(text))
         found << match.captured();
     found.sort();
+    // A plural's forms each hold the count: what counts is which values.
+    found.removeDuplicates();
     return found;
 }
 

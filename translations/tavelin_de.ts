@@ -110,6 +110,22 @@ in Signaturen, auf Websites, Blogs und Spaces zeigen. ;-)
         <source>Activate alarm %1</source>
         <translation>Wecker %1 einschalten</translation>
     </message>
+    <message>
+        <source>Alarm %1 (%2) was missed while the computer was asleep or stopped.</source>
+        <translation>Wecker %1 (%2) wurde verpasst, während der Computer schlief oder angehalten war.</translation>
+    </message>
+    <message>
+        <source>Alarm 1 — %1</source>
+        <translation>Wecker 1 — %1</translation>
+    </message>
+    <message>
+        <source>Alarm 2 — %1</source>
+        <translation>Wecker 2 — %1</translation>
+    </message>
+    <message>
+        <source>Snooze over — %1</source>
+        <translation>Schlummern vorbei — %1</translation>
+    </message>
 </context>
 <context>
     <name>AlarmStatus</name>
@@ -132,6 +148,18 @@ in Signaturen, auf Websites, Blogs und Spaces zeigen. ;-)
     <message>
         <source>Alarm %1 is armed and rings at %2.</source>
         <translation>Wecker %1 ist aktiviert und klingelt um %2.</translation>
+    </message>
+    <message>
+        <source>Alarm 1 is ringing.</source>
+        <translation>Wecker 1 klingelt.</translation>
+    </message>
+    <message>
+        <source>Alarm 2 is ringing.</source>
+        <translation>Wecker 2 klingelt.</translation>
+    </message>
+    <message>
+        <source>The snooze is ringing</source>
+        <translation>Das Schlummern klingelt</translation>
     </message>
 </context>
 <context>
@@ -275,6 +303,21 @@ Es wurde nichts gelesen oder geschrieben; Tavelin wird jetzt beendet.</translati
     </message>
 </context>
 <context>
+    <name>HomeworkDue</name>
+    <message>
+        <source>today %1</source>
+        <translation>heute %1</translation>
+    </message>
+    <message>
+        <source>tomorrow %1</source>
+        <translation>morgen %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>HomeworkPage</name>
     <message>
         <source>Name</source>
@@ -330,6 +373,36 @@ Es wurde nichts gelesen oder geschrieben; Tavelin wird jetzt beendet.</translati
     <message>
         <source>Add the homework</source>
         <translation>Hausaufgabe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Homework due: %1 — %2</source>
+        <translation>Hausaufgabe fällig: %1 — %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>past due since %1</source>
+        <translation>überfällig seit %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n homework past due or due within a day</source>
+        <translation>
+            <numerusform>%n Hausaufgabe überfällig oder innerhalb eines Tages fällig</numerusform>
+            <numerusform>%n Hausaufgaben überfällig oder innerhalb eines Tages fällig</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Past due since %1</source>
+        <translation>Überfällig seit %1</translation>
     </message>
 </context>
 <context>
@@ -393,6 +466,30 @@ Es wurde nichts gelesen oder geschrieben; Tavelin wird jetzt beendet.</translati
     <message>
         <source>Pages</source>
         <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>Alarm missed</source>
+        <translation>Wecker verpasst</translation>
+    </message>
+    <message>
+        <source>Show Tavelin</source>
+        <translation>Tavelin anzeigen</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Schlummern</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>No notification area: Tavelin is minimised instead</source>
+        <translation>Kein Infobereich: Tavelin wird stattdessen minimiert</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
     </message>
 </context>
 <context>

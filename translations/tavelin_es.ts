@@ -110,6 +110,22 @@ en tus firmas y/o en tu sitio web, blogs, espacios... ;-)
         <source>Activate alarm %1</source>
         <translation>Activar la alarma %1</translation>
     </message>
+    <message>
+        <source>Alarm %1 (%2) was missed while the computer was asleep or stopped.</source>
+        <translation>La alarma %1 (%2) se perdió mientras el ordenador estaba suspendido o detenido.</translation>
+    </message>
+    <message>
+        <source>Alarm 1 — %1</source>
+        <translation>Alarma 1 — %1</translation>
+    </message>
+    <message>
+        <source>Alarm 2 — %1</source>
+        <translation>Alarma 2 — %1</translation>
+    </message>
+    <message>
+        <source>Snooze over — %1</source>
+        <translation>Fin de la repetición — %1</translation>
+    </message>
 </context>
 <context>
     <name>AlarmStatus</name>
@@ -132,6 +148,18 @@ en tus firmas y/o en tu sitio web, blogs, espacios... ;-)
     <message>
         <source>Alarm %1 is armed and rings at %2.</source>
         <translation>La alarma %1 está activada y sonará a las %2.</translation>
+    </message>
+    <message>
+        <source>Alarm 1 is ringing.</source>
+        <translation>La alarma 1 está sonando.</translation>
+    </message>
+    <message>
+        <source>Alarm 2 is ringing.</source>
+        <translation>La alarma 2 está sonando.</translation>
+    </message>
+    <message>
+        <source>The snooze is ringing</source>
+        <translation>La repetición está sonando</translation>
     </message>
 </context>
 <context>
@@ -275,6 +303,21 @@ No se ha leído ni escrito nada, y Tavelin se cerrará ahora.</translation>
     </message>
 </context>
 <context>
+    <name>HomeworkDue</name>
+    <message>
+        <source>today %1</source>
+        <translation>hoy %1</translation>
+    </message>
+    <message>
+        <source>tomorrow %1</source>
+        <translation>mañana %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>HomeworkPage</name>
     <message>
         <source>Name</source>
@@ -330,6 +373,36 @@ No se ha leído ni escrito nada, y Tavelin se cerrará ahora.</translation>
     <message>
         <source>Add the homework</source>
         <translation>Añadir la tarea</translation>
+    </message>
+    <message>
+        <source>Homework due: %1 — %2</source>
+        <translation>Tarea pendiente: %1 — %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>past due since %1</source>
+        <translation>vencida desde %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n homework past due or due within a day</source>
+        <translation>
+            <numerusform>%n tarea vencida o pendiente en un día</numerusform>
+            <numerusform>%n tareas vencidas o pendientes en un día</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Past due since %1</source>
+        <translation>Vencida desde %1</translation>
     </message>
 </context>
 <context>
@@ -393,6 +466,30 @@ No se ha leído ni escrito nada, y Tavelin se cerrará ahora.</translation>
     <message>
         <source>Pages</source>
         <translation>Páginas</translation>
+    </message>
+    <message>
+        <source>Alarm missed</source>
+        <translation>Alarma perdida</translation>
+    </message>
+    <message>
+        <source>Show Tavelin</source>
+        <translation>Mostrar Tavelin</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Posponer</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>No notification area: Tavelin is minimised instead</source>
+        <translation>No hay área de notificación: Tavelin se minimiza en su lugar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
     </message>
 </context>
 <context>

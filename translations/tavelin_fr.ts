@@ -110,6 +110,22 @@ dans vos signatures, sites, blogs et espaces... ;-)
         <source>Activate alarm %1</source>
         <translation>Activer l’alarme %1</translation>
     </message>
+    <message>
+        <source>Alarm %1 (%2) was missed while the computer was asleep or stopped.</source>
+        <translation>L’alarme %1 (%2) a été manquée pendant que l’ordinateur était en veille ou arrêté.</translation>
+    </message>
+    <message>
+        <source>Alarm 1 — %1</source>
+        <translation>Alarme 1 — %1</translation>
+    </message>
+    <message>
+        <source>Alarm 2 — %1</source>
+        <translation>Alarme 2 — %1</translation>
+    </message>
+    <message>
+        <source>Snooze over — %1</source>
+        <translation>Répétition terminée — %1</translation>
+    </message>
 </context>
 <context>
     <name>AlarmStatus</name>
@@ -132,6 +148,18 @@ dans vos signatures, sites, blogs et espaces... ;-)
     <message>
         <source>Alarm %1 is armed and rings at %2.</source>
         <translation>L&apos;alarme %1 est activée et sonnera à %2.</translation>
+    </message>
+    <message>
+        <source>Alarm 1 is ringing.</source>
+        <translation>L’alarme 1 sonne.</translation>
+    </message>
+    <message>
+        <source>Alarm 2 is ringing.</source>
+        <translation>L’alarme 2 sonne.</translation>
+    </message>
+    <message>
+        <source>The snooze is ringing</source>
+        <translation>La répétition sonne</translation>
     </message>
 </context>
 <context>
@@ -275,6 +303,21 @@ Rien n&apos;a été lu ni écrit, et Tavelin va maintenant se fermer.</translati
     </message>
 </context>
 <context>
+    <name>HomeworkDue</name>
+    <message>
+        <source>today %1</source>
+        <translation>aujourd’hui %1</translation>
+    </message>
+    <message>
+        <source>tomorrow %1</source>
+        <translation>demain %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>HomeworkPage</name>
     <message>
         <source>Name</source>
@@ -330,6 +373,36 @@ Rien n&apos;a été lu ni écrit, et Tavelin va maintenant se fermer.</translati
     <message>
         <source>Add the homework</source>
         <translation>Ajouter le devoir</translation>
+    </message>
+    <message>
+        <source>Homework due: %1 — %2</source>
+        <translation>Devoir à rendre : %1 — %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>past due since %1</source>
+        <translation>en retard depuis %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n homework past due or due within a day</source>
+        <translation>
+            <numerusform>%n devoir en retard ou à rendre dans la journée</numerusform>
+            <numerusform>%n devoirs en retard ou à rendre dans la journée</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Past due since %1</source>
+        <translation>En retard depuis %1</translation>
     </message>
 </context>
 <context>
@@ -393,6 +466,30 @@ Rien n&apos;a été lu ni écrit, et Tavelin va maintenant se fermer.</translati
     <message>
         <source>Pages</source>
         <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Alarm missed</source>
+        <translation>Alarme manquée</translation>
+    </message>
+    <message>
+        <source>Show Tavelin</source>
+        <translation>Afficher Tavelin</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Répéter</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>No notification area: Tavelin is minimised instead</source>
+        <translation>Pas de zone de notification : Tavelin est réduit à la place</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
     </message>
 </context>
 <context>

@@ -55,13 +55,13 @@ summary=$(wait_call 10 'c["call"] == "Notify" and "homework" in c["summary"]') |
 [ "$(field "$summary" summary)" = "2 homework past due or due within a day" ] ||
   fail "start summary: $(field "$summary" summary)"
 
-show_page "$id" 454 "Tavelin >> Alarm Clock"
+show_tab "$id" alarm
 activate=$(arm1_look "$id")
-xdotool mousemove --window "$id" 274 51 click 1
+click_control "$id" arm1
 disable=$(arm1_look "$id")
 [ "$activate" != "$disable" ] || fail "the arm button looks the same armed"
-xdotool mousemove --window "$id" 274 88 click 1
-show_page "$id" 63 "Tavelin >> Student Information"
+click_control "$id" arm2
+show_tab "$id" student
 hide_to_tray "$id"
 [ "$(date +%s)" -lt $((start + 33)) ] || fail "too slow to arm before the alarm's second"
 
@@ -89,9 +89,9 @@ done
 echo "$menu" | grep -qx "$(printf 'Snooze\thidden')" || fail "Snooze still offered after Stop: $menu"
 activate_item "$item"
 wait_map_state "$id" IsViewable || fail "the window did not come back"
-show_page "$id" 454 "Tavelin >> Alarm Clock"
+show_tab "$id" alarm
 [ "$(arm1_look "$id")" = "$activate" ] || fail "alarm 1 is still armed after Stop"
-show_page "$id" 63 "Tavelin >> Student Information"
+show_tab "$id" student
 hide_to_tray "$id"
 
 told=$(wait_call 30 'c["call"] == "Notify" and c["summary"].startswith("Homework due: Essay")') ||
@@ -113,7 +113,7 @@ closed=$(wait_call 10 "c['call'] == 'CloseNotification' and c['id'] == $(field "
 [ "$(calls 'c["call"] == "Notify" and c["summary"].startswith("Alarm")' | wc -l)" -eq 2 ] ||
   fail "one notification per ring expected"
 
-show_page "$id" 63 "Tavelin >> Student Information"
+show_tab "$id" student
 hide_to_tray "$id"
 item=$(status_item) || fail "no status item in the tray"
 menu=$(item_call menu "$item")

@@ -106,8 +106,8 @@ wait_tooltip() {
 arm_and_hide() {
   local id=$1 at
   shift
-  show_page "$id" 454 "Tavelin >> Alarm Clock"
+  show_tab "$id" alarm
   for at in "$@"; do xdotool mousemove --window "$id" "${at%,*}" "${at#*,}" click 1; done
-  show_page "$id" 63 "Tavelin >> Student Information"
+  show_tab "$id" student
   hide_to_tray "$id"
 }
