@@ -35,3 +35,29 @@ stop_processes() {
         wait "$_pid" 2>/dev/null || true
     done
 }
+
+# rang_in_its_second DUE: by the sound server's events ($WORK/events) and
+# what it played ($WORK/heard.raw), the alarm's sound started within the
+# second DUE (seconds since the epoch) and was heard.
+rang_in_its_second() {
+  local started
+  started=$(awk '/new. on sink-input/ {print $1; exit}' "$WORK/events")
+  if [ -z "$started" ]; then
+    echo "the alarm did not ring"
+    head -20 "$WORK/events"
+    tail -20 "$WORK/pulse/pulse.log"
+    return 1
+  fi
+  python3 - "$started" "$1" "$WORK/heard.raw" <<'PY'
+import struct, sys
+started, due, path = float(sys.argv[1]), int(sys.argv[2]), sys.argv[3]
+late = started - due
+print(f"the alarm due at second {due} started its sound {late * 1000:.0f} ms into it")
+if not 0 <= late < 1:
+    sys.exit("the alarm did not ring in its second")
+data = open(path, "rb").read()
+loud = sum(1 for (s,) in struct.iter_unpack("<h", data[: len(data) // 2 * 2]) if abs(s) > 200)
+if loud < 48000 // 4:
+    sys.exit(f"the sound server heard almost nothing ({loud} loud samples)")
+PY
+}

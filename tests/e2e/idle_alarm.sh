@@ -117,20 +117,7 @@ if grep -q "new. on sink-input" "$WORK/events"; then
 fi
 kill "$recorder" "$(cat "$WORK/subscriber")" 2>/dev/null || true
 wait "$recorder" 2>/dev/null || true
-started=$(awk '/new. on sink-input/ {print $1; exit}' "$WORK/events")
-[ -n "$started" ] || { echo "the alarm did not ring"; cat "$WORK/tavelin.log"; head -20 "$WORK/events"; tail -20 "$WORK/pulse/pulse.log"; exit 1; }
-python3 - "$started" "$due" "$WORK/heard.raw" <<'PY'
-import struct, sys
-started, due, path = float(sys.argv[1]), int(sys.argv[2]), sys.argv[3]
-late = started - due
-print(f"the alarm due at second {due} started its sound {late * 1000:.0f} ms into it")
-if not 0 <= late < 1:
-    sys.exit("the alarm did not ring in its second")
-data = open(path, "rb").read()
-loud = sum(1 for (s,) in struct.iter_unpack("<h", data[: len(data) // 2 * 2]) if abs(s) > 200)
-if loud < 48000 // 4:
-    sys.exit(f"the sound server heard almost nothing ({loud} loud samples)")
-PY
+rang_in_its_second "$due" || { cat "$WORK/tavelin.log"; exit 1; }
 close_window "$id"
 code=0
 wait_exit "$pid" 20 || code=$?
