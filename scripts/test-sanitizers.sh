@@ -24,4 +24,6 @@ export ASAN_OPTIONS=halt_on_error=1:print_stacktrace=1:detect_leaks=1:abort_on_e
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
 cd "$build"
-ctest --output-on-failure -j"$(nproc)" "$@"
+# The snooze waited out on the real clock (eleven minutes of sleep) checks
+# timing, not memory: the plain suite runs it.
+ctest --output-on-failure -j"$(nproc)" -E '^notification_snooze$' "$@"
