@@ -28,7 +28,8 @@ inline QLabel* PlaceLabel(QWidget* parent, const char* name, const QRect& geomet
 }
 
 // Where the font at hand runs a little wider than the design font, a label
-// grows to the right rather than cut its last letters.
+// grows to the right rather than cut its last letters; FitCaptions later
+// ends it where the control after it begins.
 inline QLabel* GrowToText(QLabel* label)
 {
     label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
