@@ -47,23 +47,32 @@ class BenchHomework : public QObject
 {
     Q_OBJECT
 private slots:
+    void load_data();
     void load();
-    void loadPastDue();
     void save();
     void loadAndSave();
     void addToLongList();
 };
 
+void BenchHomework::load_data()
+{
+    QTest::addColumn<bool>("pastDue");
+    QTest::newRow("due later") << false;
+    // Every row a readable past-due date, each marked.
+    QTest::newRow("past due") << true;
+}
+
 // Loaded into the page on screen, including the one repaint that follows.
 void BenchHomework::load()
 {
+    QFETCH(bool, pastDue);
     FakePlatform fake;
     fake.seedEmptyDataFiles();
     DataFiles files = FilesOf(fake);
     WakeUps wakeUps(fake);
     HomeworkPage page(fake, files, wakeUps);
     page.show();
-    fake.write("hw.dat", TenThousandRows());
+    fake.write("hw.dat", pastDue ? TenThousandPastRows() : TenThousandRows());
     QBENCHMARK
     {
         List(page)->setRowCount(0);
@@ -71,25 +80,8 @@ void BenchHomework::load()
         QCoreApplication::processEvents();
     }
     QCOMPARE(List(page)->rowCount(), Rows);
-}
-
-void BenchHomework::loadPastDue()
-{
-    FakePlatform fake;
-    fake.seedEmptyDataFiles();
-    DataFiles files = FilesOf(fake);
-    WakeUps wakeUps(fake);
-    HomeworkPage page(fake, files, wakeUps);
-    page.show();
-    fake.write("hw.dat", TenThousandPastRows());
-    QBENCHMARK
-    {
-        List(page)->setRowCount(0);
-        page.load();
-        QCoreApplication::processEvents();
-    }
-    QCOMPARE(List(page)->rowCount(), Rows);
-    QVERIFY(List(page)->item(Rows - 1, 1)->data(Qt::ForegroundRole).isValid());
+    if (pastDue)
+        QVERIFY(List(page)->item(Rows - 1, 1)->data(Qt::ForegroundRole).isValid());
 }
 
 void BenchHomework::save()
