@@ -177,31 +177,14 @@ void TestApp::userDataFolder()
 #endif
 }
 
-namespace
-{
-// A folder whose lock names another computer, as a portable copy left
-// running there, or one that stopped there without removing it.
-class FolderHeldElsewhere : public FakePlatform
-{
-public:
-    int takenOver = 0;
-    platform::FolderClaim claimDataFolder(const QString&) override
-    {
-        return {platform::FolderClaim::Outcome::HeldElsewhere, "laptop-ann"};
-    }
-    platform::FolderClaim takeOverDataFolder() override
-    {
-        ++takenOver;
-        return {};
-    }
-};
-} // namespace
-
 // Only the user can know whether that computer still runs the program: one
 // question names it, and No ends the start before any window or data file.
 void TestApp::folderHeldElsewhereIsTheUsersCall()
 {
-    FolderHeldElsewhere fake;
+    // Its lock names another computer, as a portable copy left running
+    // there, or one that stopped there without removing it.
+    FakePlatform fake;
+    fake.claim = {platform::FolderClaim::Outcome::HeldElsewhere, "laptop-ann"};
     fake.answers = {false};
     QCOMPARE(app.run(fake), 0);
     QCOMPARE(fake.questions.size(), 1);

@@ -9,6 +9,7 @@
 #include "mainwindow.h"
 #include "pseudotranslation.h"
 #include "readable.h"
+#include "systemservices.h"
 #include "translations.h"
 
 #include <QAbstractSpinBox>
@@ -262,8 +263,7 @@ private slots:
 // one it expects in TAVELIN_TEST_LANGUAGE.
 void TestFit::initTestCase()
 {
-    FakePlatform fake;
-    InstallTranslations(*qApp, fake.userLanguages());
+    InstallTranslations(*qApp, platform::SystemServices().userLanguages());
     const QString expected = qEnvironmentVariable("TAVELIN_TEST_LANGUAGE");
     const QString tab = QCoreApplication::translate("MainWindow", "Time Table");
     if (expected.isEmpty())
@@ -303,7 +303,8 @@ void TestFit::captionsFit()
     const LookForOneTest look(style, dark, pseudo);
     FakePlatform fake;
     fake.seedEmptyDataFiles();
-    const QList<int> ids = designFont ? fake.registerDesignFont() : QList<int>();
+    const QList<int> ids =
+        designFont ? platform::SystemServices().registerDesignFont() : QList<int>();
     if (designFont && ids.isEmpty())
         QSKIP("the design font's replacement is not installed here");
 

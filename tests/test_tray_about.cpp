@@ -5,6 +5,7 @@
 #include "fakeplatform.h"
 #include "find.h"
 #include "mainwindow.h"
+#include "systemservices.h"
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -305,7 +306,8 @@ void TestTrayAbout::linksGoThroughDesktopUrlOpener()
 {
     // Everything recorded but the URL opener, which is the real one.
     struct RealUrlOpener : FakePlatform {
-        void openUrl(const QUrl& url) override { SystemServices::openUrl(url); }
+        platform::SystemServices real;
+        void openUrl(const QUrl& url) override { real.openUrl(url); }
     } fake;
     fake.seedEmptyDataFiles();
     const QString scheme = QUrl(WebSiteAddress()).scheme();
