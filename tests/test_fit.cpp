@@ -10,6 +10,7 @@
 #include "pseudotranslation.h"
 #include "readable.h"
 #include "systemservices.h"
+#include "tabs.h"
 #include "translations.h"
 
 #include <QAbstractSpinBox>
@@ -321,7 +322,7 @@ void TestFit::captionsFit()
             clipped << tabs->tabText(tab) + ": " + overlap;
     }
     clipped << Clipped(form);
-    tabs->setCurrentIndex(4);
+    ShowPage(form, Page::AlarmClock);
     for (const char* button : {"arm1Button", "arm2Button", "previewButton"})
         QTest::mouseClick(Find<QPushButton>(form, "alarmPage", button), Qt::LeftButton);
     for (const QString& overlap : Overlaps(form) + Clipped(form))

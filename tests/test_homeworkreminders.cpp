@@ -9,6 +9,7 @@
 #include "mainwindow.h"
 #include "readable.h"
 #include "regional.h"
+#include "tabs.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -193,7 +194,7 @@ void TestHomeworkReminders::pastDueRowsMarked()
 
     // The list shows the mark's words when the mouse rests on the date.
     w.form->show();
-    Find<QTabBar>(*w.form, "tabs")->setCurrentIndex(3);
+    ShowPage(*w.form, Page::Homework);
     QToolTip::hideText();
     const QRect cell = w.list()->visualItemRect(w.list()->item(0, 1));
     QHelpEvent help(QEvent::ToolTip, cell.center(),
@@ -235,7 +236,7 @@ void TestHomeworkReminders::clickShowsThePage()
     QVERIFY(w.form->isHidden());
     w.fake.choose("default");
     QVERIFY(w.form->isVisible());
-    QCOMPARE(Find<QTabBar>(*w.form, "tabs")->currentIndex(), 3);
+    QCOMPARE(ShownPage(*w.form), Page::Homework);
 }
 
 // Reminding and marking write nothing: a close with no edits leaves the

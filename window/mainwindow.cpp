@@ -30,13 +30,13 @@ constexpr int ClientWidth = 553;
 constexpr int ClientHeight = 266;
 
 // The texts are the untranslated ones; they are translated when shown.
-struct Page {
+struct PageLook {
     const char* tab;
     const char* caption;
     // "Minimize to tray" sits at the foot of the first three pages only.
     bool trayButton;
 };
-constexpr std::array<Page, 6> Pages = {{
+constexpr std::array<PageLook, PageCount> Pages = {{
     {QT_TRANSLATE_NOOP("MainWindow", "Student Information"),
      QT_TRANSLATE_NOOP("MainWindow", "Tavelin >> Student Information"), true},
     {QT_TRANSLATE_NOOP("MainWindow", "Time Table"),
@@ -50,7 +50,6 @@ constexpr std::array<Page, 6> Pages = {{
     {QT_TRANSLATE_NOOP("MainWindow", "About"), QT_TRANSLATE_NOOP("MainWindow", "Tavelin >> About"),
      false},
 }};
-constexpr int HomeworkPageIndex = 3;
 // The tray icon's tooltip, the first line of it while an alarm rings.
 QString TrayTitle()
 {
@@ -61,7 +60,6 @@ QString TrayTitle()
 const QString Default = QStringLiteral("default");
 const QString SnoozeKey = QStringLiteral("snooze");
 const QString StopKey = QStringLiteral("stop");
-constexpr int AlarmPageIndex = 4;
 
 // The caption shows the window's state as a number after "Minimize to tray":
 // 0 normal, 1 minimised, 2 maximised (full screen counts as maximised). The
@@ -371,7 +369,7 @@ void MainWindow::showFromTray()
 {
     // Whoever brings the window back while an alarm rings wants to stop it.
     if (alarmPage->ringing())
-        tabs->setCurrentIndex(AlarmPageIndex);
+        tabs->setCurrentIndex(int(Page::AlarmClock));
     show();
     // Keyboard users expect to carry on typing in the window they restored.
     raise();
@@ -382,14 +380,14 @@ void MainWindow::showFromTray()
 void MainWindow::showForAlarm()
 {
     if (alarmPage->ringing())
-        tabs->setCurrentIndex(AlarmPageIndex);
+        tabs->setCurrentIndex(int(Page::AlarmClock));
     bringToFront();
     QApplication::alert(this);
 }
 
-void MainWindow::showOnPage(int index)
+void MainWindow::showOnPage(Page page)
 {
-    tabs->setCurrentIndex(index);
+    tabs->setCurrentIndex(int(page));
     bringToFront();
 }
 
@@ -457,7 +455,7 @@ void MainWindow::noticeAction(quint32 handle, const QString& key)
     switch (*found) {
     case Notice::Alarm:
         if (key == Default) {
-            showOnPage(AlarmPageIndex);
+            showOnPage(Page::AlarmClock);
             return;
         }
         // Only of the alarm ringing now: a button of one whose ringing ended
@@ -471,11 +469,11 @@ void MainWindow::noticeAction(quint32 handle, const QString& key)
         return;
     case Notice::MissedAlarm:
         if (key == Default)
-            showOnPage(AlarmPageIndex);
+            showOnPage(Page::AlarmClock);
         return;
     case Notice::Homework:
         if (key == Default)
-            showOnPage(HomeworkPageIndex);
+            showOnPage(Page::Homework);
         return;
     case Notice::NoTray:
         return;

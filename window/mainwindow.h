@@ -5,6 +5,7 @@
 // notifications the pages' reminders become.
 
 #include "datafiles.h"
+#include "page.h"
 #include "wakeups.h"
 
 #include <QHash>
@@ -87,7 +88,7 @@ private:
     void trayActivated(int reason);
     void showFromTray();
     void showForAlarm();
-    void showOnPage(int index);
+    void showOnPage(Page page);
     void alarmRinging(bool ringing);
     void alarmRang();
     void showRingingInTray();
