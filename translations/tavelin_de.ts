@@ -460,12 +460,22 @@ Es wurde nichts gelesen oder geschrieben; Tavelin wird jetzt beendet.</translati
         <translation>In den Infobereich</translation>
     </message>
     <message>
-        <source>Tavelin Organizer | QERN</source>
-        <translation>Tavelin-Organizer | QERN</translation>
-    </message>
-    <message>
         <source>Pages</source>
         <translation>Seiten</translation>
+    </message>
+</context>
+<context>
+    <name>NotesPage</name>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+</context>
+<context>
+    <name>Notices</name>
+    <message>
+        <source>Tavelin Organizer | QERN</source>
+        <translation>Tavelin-Organizer | QERN</translation>
     </message>
     <message>
         <source>Alarm missed</source>
@@ -490,13 +500,6 @@ Es wurde nichts gelesen oder geschrieben; Tavelin wird jetzt beendet.</translati
     <message>
         <source>Stop</source>
         <translation>Stopp</translation>
-    </message>
-</context>
-<context>
-    <name>NotesPage</name>
-    <message>
-        <source>Notes</source>
-        <translation>Notizen</translation>
     </message>
 </context>
 <context>

@@ -460,12 +460,22 @@ No se ha leído ni escrito nada, y Tavelin se cerrará ahora.</translation>
         <translation>Minimizar a la bandeja</translation>
     </message>
     <message>
-        <source>Tavelin Organizer | QERN</source>
-        <translation>Organizador Tavelin | QERN</translation>
-    </message>
-    <message>
         <source>Pages</source>
         <translation>Páginas</translation>
+    </message>
+</context>
+<context>
+    <name>NotesPage</name>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+</context>
+<context>
+    <name>Notices</name>
+    <message>
+        <source>Tavelin Organizer | QERN</source>
+        <translation>Organizador Tavelin | QERN</translation>
     </message>
     <message>
         <source>Alarm missed</source>
@@ -490,13 +500,6 @@ No se ha leído ni escrito nada, y Tavelin se cerrará ahora.</translation>
     <message>
         <source>Stop</source>
         <translation>Detener</translation>
-    </message>
-</context>
-<context>
-    <name>NotesPage</name>
-    <message>
-        <source>Notes</source>
-        <translation>Notas</translation>
     </message>
 </context>
 <context>

@@ -460,12 +460,22 @@ Rien n&apos;a été lu ni écrit, et Tavelin va maintenant se fermer.</translati
         <translation>Réduire en icône</translation>
     </message>
     <message>
-        <source>Tavelin Organizer | QERN</source>
-        <translation>Organiseur Tavelin | QERN</translation>
-    </message>
-    <message>
         <source>Pages</source>
         <translation>Pages</translation>
+    </message>
+</context>
+<context>
+    <name>NotesPage</name>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+</context>
+<context>
+    <name>Notices</name>
+    <message>
+        <source>Tavelin Organizer | QERN</source>
+        <translation>Organiseur Tavelin | QERN</translation>
     </message>
     <message>
         <source>Alarm missed</source>
@@ -490,13 +500,6 @@ Rien n&apos;a été lu ni écrit, et Tavelin va maintenant se fermer.</translati
     <message>
         <source>Stop</source>
         <translation>Arrêter</translation>
-    </message>
-</context>
-<context>
-    <name>NotesPage</name>
-    <message>
-        <source>Notes</source>
-        <translation>Notes</translation>
     </message>
 </context>
 <context>
