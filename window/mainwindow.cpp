@@ -50,9 +50,6 @@ constexpr std::array<PageLook, PageCount> Pages = {{
      false},
 }};
 
-// The caption shows the window's state as a number after "Minimize to tray":
-// 0 normal, 1 minimised, 2 maximised (full screen counts as maximised). The
-// program has always done so (test_tray_about pins it).
 // A plain widget is a "filler" to screen readers; the main window is a
 // frame, named by its title.
 QAccessibleInterface* MainWindowAccessible(const QString& className, QObject* object)
@@ -62,6 +59,9 @@ QAccessibleInterface* MainWindowAccessible(const QString& className, QObject* ob
     return nullptr;
 }
 
+// The caption shows the window's state as a number after "Minimize to tray":
+// 0 normal, 1 minimised, 2 maximised (full screen counts as maximised). The
+// program has always done so (test_tray_about pins it).
 int WindowStateNumber(Qt::WindowStates state)
 {
     if (state & Qt::WindowMinimized)
