@@ -1,7 +1,7 @@
 // The Home Work Reminder page reminds: a notification a day before each
 // homework's due moment and one at it, one at the start for everything past
 // due or due within a day, past-due rows marked in the list; all on the one
-// wall-clock wake-up the alarms use, and "hw.dat" left as it was.
+// wall-clock timer the alarms use, and "hw.dat" left as it was.
 
 #include "fakeplatform.h"
 #include "find.h"
@@ -77,7 +77,7 @@ private slots:
     void startTellsWhatIsDueSoonOrPast();
     void remindsADayBeforeAndAtTheMoment_data();
     void remindsADayBeforeAndAtTheMoment();
-    void sharesTheAlarmsWakeUp();
+    void sharesTheAlarmsTimer();
     void addedAndDeletedRows();
     void pastDueRowsMarked();
     void markReadsOnADarkList();
@@ -119,35 +119,35 @@ void TestHomeworkReminders::remindsADayBeforeAndAtTheMoment_data()
                        "Homework due: C — " + When(0, QTime(9, 0))};
 }
 
-// Time runs from 07:00 to until on the given day, every wake-up on its
-// moment: the reminders come then, each named as due from its own day.
+// Time runs from 07:00 to until on the given day, every wall-clock moment
+// on time: the reminders come then, each named as due from its own day.
 void TestHomeworkReminders::remindsADayBeforeAndAtTheMoment()
 {
     QFETCH(int, days);
     QFETCH(QTime, until);
     QFETCH(QStringList, told);
     HomeworkWindow w(FiveRows());
-    // The wake-up waits for the first reminder; nothing looks before.
+    // The timer waits for the first reminder; nothing looks before.
     QCOMPARE(w.fake.wallClockArmedFor, w.msecs(0, QTime(8, 0)));
     w.fake.runUntil(w.at(days, until.addMSecs(500)));
     QCOMPARE(w.fake.notified().mid(1), told);
 }
 
-// One wake-up for both: the alarm's second and the homework's moments, and
-// no other look at the clock.
-void TestHomeworkReminders::sharesTheAlarmsWakeUp()
+// One timer for both: the alarm's second and the homework's moments, and no
+// other look at the clock.
+void TestHomeworkReminders::sharesTheAlarmsTimer()
 {
     HomeworkWindow w(Row("A", 0, QTime(12, 0)) + "D=soon\r\r\n");
     QCOMPARE(w.fake.wallClockArmedFor, w.msecs(0, QTime(12, 0)));
     Find<QTimeEdit>(*w.form, "alarmPage", "alarm1Time")->setTime(QTime(9, 30));
     Find<QPushButton>(*w.form, "alarmPage", "arm1Button")->click();
     QCOMPARE(w.fake.wallClockArmedFor, w.msecs(0, QTime(9, 30)) + 2);
-    QSignalSpy wakes(&w.fake, &platform::Services::wallClockDue);
+    QSignalSpy looks(&w.fake, &platform::Services::wallClockDue);
     w.fake.runUntil(w.at(0, QTime(23, 0)));
-    QCOMPARE(wakes.size(), 2);
+    QCOMPARE(looks.size(), 2);
     QCOMPARE(w.fake.sounds.size(), 1);
     QCOMPARE(w.fake.notified().last(), "Homework due: A — " + When(0, QTime(12, 0)));
-    // Only the alarm is left to wake for.
+    // Only the alarm is left to look for.
     QCOMPARE(w.fake.wallClockArmedFor, w.msecs(1, QTime(9, 30)) + 2);
     Find<QPushButton>(*w.form, "alarmPage", "arm1Button")->click();
     QCOMPARE(w.fake.wallClockArmedFor, std::nullopt);

@@ -415,7 +415,7 @@ void TestNotifications::missedAlarmIsTold()
     w.button("arm2Button")->click();
     // Asleep from 07:00 to 07:40: alarm 1's second passed unseen; 07:45 is
     // still to come.
-    w.fake.wakeAt(w.at(QTime(7, 40, 0)));
+    w.fake.jumpTo(w.at(QTime(7, 40, 0)));
     QVERIFY(w.fake.sounds.isEmpty());
     QCOMPARE(w.fake.notifications.size(), 1);
     QCOMPARE(w.fake.notifications[0].notification.body,

@@ -98,7 +98,7 @@ void TestTrayAbout::minimizeToTrayAndBack()
     QCOMPARE(Tray(form)->toolTip(), QString("Tavelin Organizer | QERN"));
     for (int size : {16, 32, 48})
         QVERIFY(!Tray(form)->icon().pixmap(size).isNull());
-    // The armed alarm's wake-up stays set while hidden.
+    // The armed alarm's moment stays armed on the wall clock while hidden.
     QVERIFY(fake.wallClockArmedFor);
 
     // A double-click is preceded by a single-click activation.

@@ -10,7 +10,7 @@
 #include "readable.h"
 #include "regional.h"
 #include "services.h"
-#include "wakeups.h"
+#include "timekeeper.h"
 
 #include <QDateEdit>
 #include <QEvent>
@@ -82,16 +82,17 @@ void KeepCursor(QTableWidget* table)
 }
 } // namespace
 
-HomeworkPage::HomeworkPage(platform::Services& services, DataFiles& files, WakeUps& wakeUps,
+HomeworkPage::HomeworkPage(platform::Services& services, DataFiles& files, Timekeeper& timekeeper,
                            QWidget* parent)
-    : QWidget(parent), services(services), files(files), wakeUps(wakeUps),
-      remindedUpTo(services.now().toMSecsSinceEpoch())
+    : QWidget(parent), services(services), files(files), timekeeper(timekeeper),
+      reminders(services.now().toMSecsSinceEpoch())
 {
     buildList();
     buildListMenu();
     buildAddForm();
-    connect(&services, &platform::Services::wallClockDue, this, &HomeworkPage::wake);
-    connect(&services, &platform::Services::clockChanged, this, &HomeworkPage::clockChanged);
+    timekeeper.serve(Timekeeper::For::Homework,
+                     {[this](const QDateTime& now) { remindWhatIsDue(now); },
+                      [this](const QDateTime& now) { clockSet(now); }});
 }
 
 void HomeworkPage::buildList()
@@ -292,8 +293,8 @@ QList<QDateTime> HomeworkPage::dues() const
 
 void HomeworkPage::rescheduleReminders(const QList<QDateTime>& moments)
 {
-    nextReminder = core::NextReminderMsecs(moments, remindedUpTo);
-    wakeUps.want(WakeUps::For::Homework, nextReminder);
+    reminders.duesChanged(moments);
+    timekeeper.want(Timekeeper::For::Homework, reminders.nextMsecs());
 }
 
 void HomeworkPage::rowsChangedAt(const QDateTime& now)
@@ -303,38 +304,28 @@ void HomeworkPage::rowsChangedAt(const QDateTime& now)
     rescheduleReminders(moments);
 }
 
-// Every wake-up of the program reaches the page; it looks no further unless
-// its own moment has come.
-void HomeworkPage::wake()
-{
-    const QDateTime now = services.now();
-    if (!nextReminder || now.toMSecsSinceEpoch() < *nextReminder)
-        return;
-    remind(now);
-}
-
-void HomeworkPage::clockChanged()
-{
-    const QDateTime now = services.now();
-    // Set back, the moments from now on are told again when they come; set
-    // forward, those jumped over are told as a late wake-up tells them.
-    remindedUpTo = std::min(remindedUpTo, now.toMSecsSinceEpoch());
-    remind(now);
-}
-
-void HomeworkPage::remind(const QDateTime& now)
+void HomeworkPage::remindWhatIsDue(const QDateTime& now)
 {
     const QList<QDateTime> moments = dues();
-    const QList<core::DueReminder> reminders =
-        core::RemindersBetween(moments, remindedUpTo, now.toMSecsSinceEpoch());
-    remindedUpTo = std::max(remindedUpTo, now.toMSecsSinceEpoch());
-    for (const core::DueReminder& due : reminders)
+    remind(moments, reminders.lookAt(moments, now.toMSecsSinceEpoch()), now);
+}
+
+void HomeworkPage::clockSet(const QDateTime& now)
+{
+    const QList<QDateTime> moments = dues();
+    remind(moments, reminders.clockSet(moments, now.toMSecsSinceEpoch()), now);
+}
+
+void HomeworkPage::remind(const QList<QDateTime>& moments, const QList<core::DueReminder>& told,
+                          const QDateTime& now)
+{
+    for (const core::DueReminder& due : told)
         emit reminder(tr("Homework due: %1 — %2")
                           .arg(CellText(list, int(due.index), 0),
                                core::DueWhen(moments[due.index], now.date())),
                       QString());
     markPastDue(moments, now);
-    rescheduleReminders(moments);
+    timekeeper.want(Timekeeper::For::Homework, reminders.nextMsecs());
 }
 
 // At the start, one notification for everything past due or due within a

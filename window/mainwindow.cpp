@@ -74,7 +74,7 @@ int WindowStateNumber(Qt::WindowStates state)
 
 MainWindow::MainWindow(platform::Services& services, const core::DataFolder& folder,
                        QWidget* parent)
-    : QWidget(parent), services(services), files(services, folder), wakeUps(services)
+    : QWidget(parent), services(services), files(services, folder), timekeeper(services)
 {
     buildFrame();
     buildPages();
@@ -122,8 +122,8 @@ void MainWindow::buildPages()
     timeTablePage = new TimeTablePage(services);
     studentPage = new StudentPage(services, files, timeTablePage->pictureSlot());
     notesPage = new NotesPage(files);
-    homeworkPage = new HomeworkPage(services, files, wakeUps);
-    alarmPage = new AlarmPage(services, files, wakeUps);
+    homeworkPage = new HomeworkPage(services, files, timekeeper);
+    alarmPage = new AlarmPage(services, files, timekeeper);
     aboutPage = new AboutPage(services);
     const std::array<QWidget*, Pages.size()> widgets = {studentPage,  timeTablePage, notesPage,
                                                         homeworkPage, alarmPage,     aboutPage};

@@ -6,7 +6,7 @@
 
 #include "datafiles.h"
 #include "page.h"
-#include "wakeups.h"
+#include "timekeeper.h"
 
 #include <QWidget>
 
@@ -87,7 +87,7 @@ private:
 
     platform::Services& services;
     DataFiles files;
-    WakeUps wakeUps;
+    Timekeeper timekeeper;
     TabStrip* tabs = nullptr;
     QStackedWidget* pages = nullptr;
     StudentPage* studentPage = nullptr;

@@ -212,9 +212,10 @@ public:
     void disarmWallClock() override { wallClockArmedFor.reset(); }
     void keepAwake(bool awake) override { keptAwake.append(awake); }
 
-    // The clock reads at; the wake-up armed for a moment by then arrives now
-    // (late, if it was due earlier).
-    void wakeAt(const QDateTime& at)
+    // The clock jumps to at (the computer slept, the process stood still):
+    // the wall-clock moment armed for by then comes now, late if it was due
+    // earlier.
+    void jumpTo(const QDateTime& at)
     {
         clock = at;
         if (wallClockArmedFor && *wallClockArmedFor <= at.toMSecsSinceEpoch()) {
@@ -222,7 +223,7 @@ public:
             emit wallClockDue();
         }
     }
-    // Time passes until at, every wake-up arriving on its moment.
+    // Time passes until at, every wall-clock moment armed coming on time.
     void runUntil(const QDateTime& at)
     {
         while (wallClockArmedFor && *wallClockArmedFor <= at.toMSecsSinceEpoch()) {
