@@ -120,11 +120,15 @@ public:
     // One timer on the wall clock: wallClockDue() once the clock reads the
     // moment armed for (also after a suspend across it). A setting of the
     // clock or of its zone gives clockChanged() instead and the moment must
-    // be armed again. Arming again replaces the moment.
-    // Where the system lets the program, the moment armed also wakes the
-    // computer from sleep.
+    // be armed again. Arming again replaces the moment. The timer does not
+    // wake a sleeping computer: it comes once the computer is on again.
     virtual void armWallClock(qint64 msecsSinceEpoch) = 0;
     virtual void disarmWallClock() = 0;
+    // Where the system lets the program, a sleeping computer is woken by the
+    // moment (milliseconds since the epoch), so the wall-clock timer armed
+    // for it comes on time; nothing: no moment wakes it. Replaces the moment
+    // given before.
+    virtual void wakeComputerFor(std::optional<qint64> msecsSinceEpoch) = 0;
 
     // While an alarm rings (true) the computer is kept from falling asleep,
     // until told it may again (false); where the system cannot, nothing

@@ -3,6 +3,7 @@
 // due or due within a day, past-due rows marked in the list; all on the one
 // wall-clock timer the alarms use, and "hw.dat" left as it was.
 
+#include "alarmschedule.h"
 #include "fakeplatform.h"
 #include "find.h"
 #include "homeworkfile.h"
@@ -78,6 +79,8 @@ private slots:
     void remindsADayBeforeAndAtTheMoment_data();
     void remindsADayBeforeAndAtTheMoment();
     void sharesTheAlarmsTimer();
+    void onlyAlarmsWakeTheComputer_data();
+    void onlyAlarmsWakeTheComputer();
     void addedAndDeletedRows();
     void pastDueRowsMarked();
     void markReadsOnADarkList();
@@ -151,6 +154,55 @@ void TestHomeworkReminders::sharesTheAlarmsTimer()
     QCOMPARE(w.fake.wallClockArmedFor, w.msecs(1, QTime(9, 30)) + 2);
     Find<QPushButton>(*w.form, "alarmPage", "arm1Button")->click();
     QCOMPARE(w.fake.wallClockArmedFor, std::nullopt);
+}
+
+// Only the alarms and the snooze wake a sleeping computer, as the README
+// promises; a homework reminder waits for the computer to be on and then
+// comes on the program's own timer. Homework A is due today at 12:00.
+void TestHomeworkReminders::onlyAlarmsWakeTheComputer_data()
+{
+    QTest::addColumn<QTime>("alarm");    // alarm 1 armed at; invalid: none
+    QTest::addColumn<bool>("snoozed");   // rung at its moment and snoozed
+    QTest::addColumn<QTime>("timer");    // the program's own timer
+    QTest::addColumn<QTime>("computer"); // what wakes the computer; invalid: nothing
+    // An alarm's look lands just after its second begins.
+    const auto at = [](int h, int m, int s) { return QTime(h, m, s, core::TickMarginMsecs); };
+    QTest::newRow("homework alone") << QTime() << false << QTime(12, 0) << QTime();
+    QTest::newRow("an alarm after the homework")
+        << QTime(13, 0) << false << QTime(12, 0) << at(13, 0, 0);
+    QTest::newRow("an alarm before the homework")
+        << QTime(9, 30) << false << at(9, 30, 0) << at(9, 30, 0);
+    QTest::newRow("the snooze counting its seconds")
+        << QTime(7, 30) << true << at(7, 30, 1) << at(7, 30, 1);
+}
+
+void TestHomeworkReminders::onlyAlarmsWakeTheComputer()
+{
+    QFETCH(QTime, alarm);
+    QFETCH(bool, snoozed);
+    QFETCH(QTime, timer);
+    QFETCH(QTime, computer);
+    HomeworkWindow w(Row("A", 0, QTime(12, 0)));
+    auto* arm = Find<QPushButton>(*w.form, "alarmPage", "arm1Button");
+    if (alarm.isValid()) {
+        Find<QTimeEdit>(*w.form, "alarmPage", "alarm1Time")->setTime(alarm);
+        arm->click();
+    }
+    if (snoozed) {
+        w.fake.runUntil(w.at(0, alarm.addMSecs(500)));
+        Find<QPushButton>(*w.form, "alarmPage", "snoozeButton")->click();
+    }
+    QCOMPARE(w.fake.wallClockArmedFor, w.msecs(0, timer));
+    QCOMPARE(w.fake.computerWakesFor,
+             computer.isValid() ? std::optional(w.msecs(0, computer)) : std::nullopt);
+    // The alarm disabled, the homework alone is left: nothing wakes the
+    // computer, and the reminder still comes on time.
+    if (alarm.isValid())
+        arm->click();
+    QCOMPARE(w.fake.computerWakesFor, std::nullopt);
+    QCOMPARE(w.fake.wallClockArmedFor, w.msecs(0, QTime(12, 0)));
+    w.fake.runUntil(w.at(0, QTime(12, 0, 0, 500)));
+    QCOMPARE(w.fake.notified().last(), "Homework due: A — " + When(0, QTime(12, 0)));
 }
 
 // A homework added while the program runs reminds at its moment; deleted,

@@ -36,8 +36,10 @@ AlarmPage::AlarmPage(platform::Services& services, DataFiles& files, Timekeeper&
     status->setAccessibleName(tr("No alarm is armed"));
     buildSoundRow();
 
-    timekeeper.serve(Timekeeper::For::Alarms, {[this](const QDateTime& now) { ringWhatIsDue(now); },
-                                               [this](const QDateTime& now) { clockSet(now); }});
+    // An alarm must ring although the computer went to sleep.
+    timekeeper.serve(Timekeeper::For::Alarms,
+                     {[this](const QDateTime& now) { ringWhatIsDue(now); },
+                      [this](const QDateTime& now) { clockSet(now); }, true});
     connect(&services, &platform::Services::soundRefused, this, &AlarmPage::tellSoundRefused);
     reschedule();
 }

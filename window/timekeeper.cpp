@@ -43,16 +43,29 @@ void Timekeeper::clockSet()
     arm();
 }
 
+namespace
+{
+void KeepEarliest(std::optional<qint64>& earliest, std::optional<qint64> moment)
+{
+    if (moment && (!earliest || *moment < *earliest))
+        earliest = moment;
+}
+} // namespace
+
 void Timekeeper::arm()
 {
     std::optional<qint64> earliest;
-    for (const Served& feature : served)
-        if (feature.wanted && (!earliest || *feature.wanted < *earliest))
-            earliest = feature.wanted;
+    std::optional<qint64> earliestWaking;
+    for (const Served& feature : served) {
+        KeepEarliest(earliest, feature.wanted);
+        if (feature.feature.wakesComputer)
+            KeepEarliest(earliestWaking, feature.wanted);
+    }
     // Armed again even when unchanged: after a setting of the clock the
     // timer must be armed anew.
     if (earliest)
         services.armWallClock(*earliest);
     else
         services.disarmWallClock();
+    services.wakeComputerFor(earliestWaking);
 }

@@ -5,6 +5,9 @@
 // when it comes each feature whose moment has come is called, so an idle
 // program wakes only when something is due. A setting of the clock or of its
 // zone reaches every feature, whose moments must then be looked at again.
+// Only the moments of a feature that must be heard on time wherever the
+// computer is (the alarms and their snooze) wake a sleeping computer; the
+// others come on the program's own timer once the computer is on.
 
 #include <QDateTime>
 #include <QObject>
@@ -32,6 +35,8 @@ public:
         std::function<void(const QDateTime& now)> due;
         // The clock or its zone was set; it now reads now.
         std::function<void(const QDateTime& now)> clockSet;
+        // Its moments wake a sleeping computer.
+        bool wakesComputer = false;
     };
 
     explicit Timekeeper(platform::Services& services);

@@ -67,6 +67,7 @@ public:
     // The real sound output plays each sound too (and reports on it).
     bool realSound = false;
     std::optional<qint64> wallClockArmedFor; // msecs since the epoch
+    std::optional<qint64> computerWakesFor;  // msecs since the epoch
     QList<bool> keptAwake;                   // keepAwake calls
     QList<Sent> notifications;               // notify calls; the handle is the index + 1
     bool notificationServer = true;          // false: each notification goes unsent
@@ -210,6 +211,10 @@ public:
     void choose(const QString& key) { emit notificationAction(quint32(notifications.size()), key); }
     void armWallClock(qint64 msecsSinceEpoch) override { wallClockArmedFor = msecsSinceEpoch; }
     void disarmWallClock() override { wallClockArmedFor.reset(); }
+    void wakeComputerFor(std::optional<qint64> msecsSinceEpoch) override
+    {
+        computerWakesFor = msecsSinceEpoch;
+    }
     void keepAwake(bool awake) override { keptAwake.append(awake); }
 
     // The clock jumps to at (the computer slept, the process stood still):
