@@ -78,6 +78,9 @@ private slots:
     void startTellsWhatIsDueSoonOrPast();
     void remindsADayBeforeAndAtTheMoment_data();
     void remindsADayBeforeAndAtTheMoment();
+    void oneNotificationAMoment_data();
+    void oneNotificationAMoment();
+    void tenThousandDueInOneSecond();
     void sharesTheAlarmsTimer();
     void onlyAlarmsWakeTheComputer_data();
     void onlyAlarmsWakeTheComputer();
@@ -134,6 +137,73 @@ void TestHomeworkReminders::remindsADayBeforeAndAtTheMoment()
     QCOMPARE(w.fake.wallClockArmedFor, w.msecs(0, QTime(8, 0)));
     w.fake.runUntil(w.at(days, until.addMSecs(500)));
     QCOMPARE(w.fake.notified().mid(1), told);
+}
+
+// However many reminders one look at the clock finds, it sends one
+// notification: a homework alone is named in its line; several are counted
+// there, the first eight named under it with when each is due. The clock
+// runs from 07:00 to until today.
+void TestHomeworkReminders::oneNotificationAMoment_data()
+{
+    QTest::addColumn<QByteArray>("rows");
+    QTest::addColumn<QTime>("until");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QStringList>("body");
+    const QTime noon(12, 0);
+    QByteArray twelve;
+    QStringList firstEight;
+    for (int i = 1; i <= 12; ++i) {
+        twelve += Row(QString("H%1").arg(i), 0, noon);
+        if (i <= 8)
+            firstEight.append(QString("H%1 — ").arg(i) + When(0, noon));
+    }
+    QTest::newRow("one") << Row("A", 0, noon) << noon << "Homework due: A — " + When(0, noon)
+                         << QStringList{};
+    QTest::newRow("two at once") << Row("A", 0, noon) + Row("B", 0, noon) << noon
+                                 << "2 homework due now"
+                                 << QStringList{"A — " + When(0, noon), "B — " + When(0, noon)};
+    QTest::newRow("twelve: the first eight named")
+        << twelve << noon << "12 homework due now" << firstEight + QStringList{"and 4 more"};
+    QTest::newRow("a day before and due now")
+        << Row("A", 1, noon) + Row("B", 0, noon) << noon << "2 homework due within a day"
+        << QStringList{"A — " + When(1, noon), "B — " + When(0, noon)};
+    QTest::newRow("asleep through three moments: told once on waking")
+        << Row("A", 0, QTime(9, 0)) + Row("B", 0, QTime(10, 0)) + Row("C", 0, QTime(11, 0))
+        << QTime(11, 30) << "3 homework due now"
+        << QStringList{"A — " + When(0, QTime(9, 0)), "B — " + When(0, QTime(10, 0)),
+                       "C — " + When(0, QTime(11, 0))};
+}
+
+void TestHomeworkReminders::oneNotificationAMoment()
+{
+    QFETCH(QByteArray, rows);
+    QFETCH(QTime, until);
+    QFETCH(QString, summary);
+    QFETCH(QStringList, body);
+    HomeworkWindow w(rows);
+    const qsizetype atStart = w.fake.notifications.size();
+    // Asleep: the clock jumps there with nothing looked at on the way.
+    w.fake.jumpTo(w.at(0, until.addMSecs(50)));
+    QCOMPARE(w.fake.notifications.size(), atStart + 1);
+    const platform::Notification& sent = w.fake.notifications.last().notification;
+    QCOMPARE(sent.summary, summary);
+    QCOMPARE(sent.body, body.join('\n'));
+    QVERIFY(!sent.urgent);
+}
+
+// A list of ten thousand rows all due in one second: one notification, not
+// ten thousand.
+void TestHomeworkReminders::tenThousandDueInOneSecond()
+{
+    const QTime due(12, 0, 0);
+    QByteArray rows;
+    for (int i = 0; i < 10000; ++i)
+        rows += Row(QString("H%1").arg(i), 0, due);
+    HomeworkWindow w(rows);
+    QCOMPARE(w.fake.notifications.size(), 1); // the start's
+    w.fake.runUntil(w.at(0, due.addMSecs(500)));
+    QCOMPARE(w.fake.notified().mid(1), QStringList{"10000 homework due now"});
+    QCOMPARE(w.fake.notifications.last().notification.body.count('\n'), 8);
 }
 
 // One timer for both: the alarm's second and the homework's moments, and no

@@ -404,6 +404,20 @@ Es wurde nichts gelesen oder geschrieben; Tavelin wird jetzt beendet.</translati
         <source>Past due since %1</source>
         <translation>Überfällig seit %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n homework due within a day</source>
+        <translation>
+            <numerusform>%n Hausaufgabe innerhalb eines Tages fällig</numerusform>
+            <numerusform>%n Hausaufgaben innerhalb eines Tages fällig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n homework due now</source>
+        <translation>
+            <numerusform>%n Hausaufgabe jetzt fällig</numerusform>
+            <numerusform>%n Hausaufgaben jetzt fällig</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -404,6 +404,20 @@ Rien n&apos;a été lu ni écrit, et Tavelin va maintenant se fermer.</translati
         <source>Past due since %1</source>
         <translation>En retard depuis %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n homework due within a day</source>
+        <translation>
+            <numerusform>%n devoir à rendre dans la journée</numerusform>
+            <numerusform>%n devoirs à rendre dans la journée</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n homework due now</source>
+        <translation>
+            <numerusform>%n devoir à rendre maintenant</numerusform>
+            <numerusform>%n devoirs à rendre maintenant</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -39,7 +39,7 @@ constexpr int DueRole = Qt::UserRole + 1;
 // lighter one on a dark background.
 const QColor PastDueOnLight(0xb0, 0x00, 0x20);
 const QColor PastDueOnDark(0xff, 0x8a, 0x80);
-// The start names this many homework, then counts the rest.
+// A notification of several names this many homework, then counts the rest.
 constexpr qsizetype SummaryNames = 8;
 
 QTableWidgetItem* Cell(const QString& text)
@@ -316,14 +316,31 @@ void HomeworkPage::clockSet(const QDateTime& now)
     remind(moments, reminders.clockSet(moments, now.toMSecsSinceEpoch()), now);
 }
 
+// One look at the clock, one notification, however many reminders it finds
+// (a list of thousands due in the same second, a computer woken after
+// hours): a homework alone is named in its line, several are counted.
 void HomeworkPage::remind(const QList<QDateTime>& moments, const QList<core::DueReminder>& told,
                           const QDateTime& now)
 {
-    for (const core::DueReminder& due : told)
-        emit reminder(tr("Homework due: %1 — %2")
-                          .arg(CellText(list, int(due.index), 0),
-                               core::DueWhen(moments[due.index], now.date())),
-                      QString());
+    if (told.size() == 1) {
+        const qsizetype index = told.first().index;
+        emit reminder(
+            tr("Homework due: %1 — %2")
+                .arg(CellText(list, int(index), 0), core::DueWhen(moments[index], now.date())),
+            QString());
+    } else if (told.size() > 1) {
+        QList<qsizetype> due;
+        due.reserve(told.size());
+        bool dayBefore = false;
+        for (const core::DueReminder& reminder : told) {
+            due.append(reminder.index);
+            dayBefore = dayBefore || reminder.reminder == core::Reminder::DayBefore;
+        }
+        const int count = int(due.size());
+        emit reminder(dayBefore ? tr("%n homework due within a day", nullptr, count)
+                                : tr("%n homework due now", nullptr, count),
+                      dueLines(due, moments, now, false));
+    }
     markPastDue(moments, now);
     timekeeper.want(Timekeeper::For::Homework, reminders.nextMsecs());
 }
@@ -335,19 +352,25 @@ void HomeworkPage::tellWhatIsDue(const QList<QDateTime>& moments, const QDateTim
     const QList<qsizetype> due = core::DueSoonOrPast(moments, now);
     if (due.isEmpty())
         return;
+    emit reminder(tr("%n homework past due or due within a day", nullptr, int(due.size())),
+                  dueLines(due, moments, now, true));
+}
+
+QString HomeworkPage::dueLines(const QList<qsizetype>& due, const QList<QDateTime>& moments,
+                               const QDateTime& now, bool pastDueSaid) const
+{
     QStringList lines;
     for (qsizetype i = 0; i < std::min(due.size(), SummaryNames); ++i) {
         const QDateTime& moment = moments[due[i]];
         const QString when = core::DueWhen(moment, now.date());
         lines.append(tr("%1 — %2").arg(CellText(list, int(due[i]), 0),
-                                       core::PastDue(moment, now.toMSecsSinceEpoch())
+                                       pastDueSaid && core::PastDue(moment, now.toMSecsSinceEpoch())
                                            ? tr("past due since %1").arg(when)
                                            : when));
     }
     if (due.size() > SummaryNames)
         lines.append(tr("and %n more", nullptr, int(due.size() - SummaryNames)));
-    emit reminder(tr("%n homework past due or due within a day", nullptr, int(due.size())),
-                  lines.join(QLatin1Char('\n')));
+    return lines.join(QLatin1Char('\n'));
 }
 
 void HomeworkPage::markPastDue(const QList<QDateTime>& moments, const QDateTime& now)

@@ -58,6 +58,11 @@ private:
     void remind(const QList<QDateTime>& moments, const QList<core::DueReminder>& reminders,
                 const QDateTime& now);
     void tellWhatIsDue(const QList<QDateTime>& moments, const QDateTime& now);
+    // The lines under a notification of several: the first few homework
+    // named with when each is due (or since when it is past due, where
+    // pastDueSaid), then how many more.
+    QString dueLines(const QList<qsizetype>& due, const QList<QDateTime>& moments,
+                     const QDateTime& now, bool pastDueSaid) const;
     void markPastDue(const QList<QDateTime>& moments, const QDateTime& now);
     void rescheduleReminders(const QList<QDateTime>& moments);
     // After the rows changed, or the clock: marks and reminders as the
