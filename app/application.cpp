@@ -106,8 +106,8 @@ int Application::run(platform::Services& services, bool startInTray)
         MainWindow window(services, location->folder);
         // Every orderly end of the run saves, not only a window close: a
         // logout or shutdown with the window hidden in the tray must not cost
-        // the day's notes.
-        connect(this, &QCoreApplication::aboutToQuit, &window, &MainWindow::saveAtEnd);
+        // the day's notes, nor leave a ringing alarm's notification behind.
+        connect(this, &QCoreApplication::aboutToQuit, &window, &MainWindow::endRun);
         connect(this, &QGuiApplication::commitDataRequest, &window, &MainWindow::saveForSessionEnd);
         connect(&services, &platform::Services::terminationRequested, this,
                 &QCoreApplication::quit);

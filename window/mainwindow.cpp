@@ -234,15 +234,17 @@ void MainWindow::saveAll()
         runStep(pageSteps(step).save);
 }
 
-void MainWindow::saveAtEnd()
+void MainWindow::endRun()
 {
-    if (savedAtEnd)
+    if (ended)
         return;
+    // Its Snooze and Stop would answer to nobody once the program is gone.
+    notices->endRun();
     // A start from now on must not hand over to a run that is ending: it
     // waits for this save and starts on its own.
     services.stopAnsweringStarts();
     saveForSessionEnd();
-    savedAtEnd = true;
+    ended = true;
 }
 
 void MainWindow::saveForSessionEnd()
@@ -258,7 +260,7 @@ void MainWindow::saveForSessionEnd()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    saveAtEnd();
+    endRun();
     event->accept();
     emit closed();
 }

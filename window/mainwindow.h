@@ -48,8 +48,10 @@ public:
 
     // Writes every data file from the pages, in the fixed order.
     void saveAll();
-    // Saves once at the end of the run, whichever way it ends.
-    void saveAtEnd();
+    // Ends the run, whichever way it ends (the window closed, Quit in the
+    // tray, a termination request, the session's end): takes the ringing
+    // alarm's notification off the desktop and saves, once.
+    void endRun();
     // Saves without ending the run: the session may still be cancelled.
     void saveForSessionEnd();
 
@@ -99,5 +101,5 @@ private:
     QPushButton* minimizeToTrayButton = nullptr;
     Notices* notices = nullptr;
     bool saving = false;
-    bool savedAtEnd = false;
+    bool ended = false;
 };

@@ -96,6 +96,11 @@ void Notices::tellNoTray()
          {tr("No notification area: Tavelin is minimised instead"), QString(), false, {}});
 }
 
+void Notices::endRun()
+{
+    withdrawAlarmNotice();
+}
+
 void Notices::iconActivated(int reason)
 {
     // Where the notification area reports double-clicks, a single click

@@ -42,6 +42,8 @@ public:
     // The window could not hide in a notification area and was minimised
     // instead: the user is told so, once a run.
     void tellNoTray();
+    // The run ends: the ringing alarm's notification goes with it.
+    void endRun();
 
 signals:
     // The user activated the icon: the window comes out of the tray.
