@@ -4,7 +4,7 @@
 # under C whatever LANGUAGE says and where English comes first; and the
 # window in German: the first start's boxes, a page's caption, and the data
 # files it writes at the close, the same as in English.
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/lib.sh"
 
 first_help_line() {
   env -u LC_ALL -u LC_MESSAGES -u LANG -u LANGUAGE "$@" "$TAVELIN_BIN" --help | head -n1
