@@ -46,6 +46,10 @@ def app():
     return None
 
 
+# Named after what they hold (a page, the tab shown), not a control.
+CONTAINERS = ("frame", "panel", "filler", "page tab list", "layered pane")
+
+
 def named(name):
     """Every control on screen called name, the hidden pages' left out."""
     root = app()
@@ -58,7 +62,7 @@ def named(name):
         try:
             if not showing(node):
                 continue
-            if node.name == name and node.getRoleName() not in ("frame", "panel", "filler"):
+            if node.name == name and node.getRoleName() not in CONTAINERS:
                 hits.append(node)
             stack.extend(children(node))
         except Exception:  # gone while we looked: looked for again next round
@@ -123,8 +127,15 @@ def focus(name):
 
 
 def where(name):
-    extents = one(name).queryComponent().getExtents(pyatspi.WINDOW_COORDS)
-    print(extents.x, extents.y, extents.width, extents.height)
+    # On the desktop, less the window's own place: Qt 6.4 reports a
+    # control's size wrongly in window coordinates.
+    node = one(name)
+    window = node
+    while window.getRoleName() != "frame":
+        window = window.parent
+    at = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    origin = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    print(at.x - origin.x, at.y - origin.y, at.width, at.height)
 
 
 def gone(name):
