@@ -101,8 +101,8 @@ void TestKeepAwake::initTestCase()
 {
     // A configuration of the test's own: the machine's service files could
     // start a real logind, or anything else, on demand.
-    bus.start("dbus-daemon", {"--config-file=" TAVELIN_TEST_BUS_CONFIG, "--nofork",
-                              "--print-address=1"});
+    bus.start("dbus-daemon",
+              {"--config-file=" TAVELIN_TEST_BUS_CONFIG, "--nofork", "--print-address=1"});
     if (!bus.waitForStarted())
         QSKIP("dbus-daemon not installed");
     QVERIFY(bus.waitForReadyRead());
