@@ -68,4 +68,4 @@ item_call click "$item" Quit
 code=0
 wait_exit "$pid" 20 || code=$?
 [ "$code" -eq 0 ] || fail "exit code $code after Quit"
-echo "the notification's Snooze: the snooze rang 599 s after the alarm: ok"
+echo "the notification's Snooze: rang $((rang - alarm)) s after the alarm, 599 ticks and never earlier: ok"

@@ -33,17 +33,14 @@ first_start() {
   for _ in 1 2 3 4 5; do
     id=$(wait_window "^$box\$") || { cat "$app.log"; exit 1; }
     xdotool windowactivate --sync "$id" key Return 2>/dev/null || xdotool key Return
-    sleep 0.2
+    # Gone before the next is looked for, or this one is answered twice.
+    wait_off_screen "$id" || fail "the box stayed on screen after Return"
   done
   id=$(wait_window '^Tavelin$')
   wait_managed "$id"
   xdotool windowactivate --sync "$id" key ctrl+Tab
-  for _ in $(seq 100); do
-    [ "$(xdotool getwindowname "$id")" = "$caption" ] && break
-    sleep 0.05
-  done
-  [ "$(xdotool getwindowname "$id")" = "$caption" ] || {
-    echo "the second page's caption: $(xdotool getwindowname "$id"), not $caption"; exit 1; }
+  poll 10 caption_is "$id" "$caption" ||
+    fail "the second page's caption: $(xdotool getwindowname "$id"), not $caption"
   close_and_wait "$id" "$pid" || { echo "exit code $?"; exit 1; }
 }
 first_start "$WORK/english" "Saving Error" "Tavelin >> Time Table" en
