@@ -92,18 +92,7 @@ recording() { grep -q "new. on source-output" "$WORK/events"; }
 poll 10 recording || fail "the recorder did not connect"
 alarm_ahead 1 6
 due=$DUE
-# Until the sound starts (an alarm not started two seconds past its second
-# has failed), then two seconds of it recorded.
-sound_started() { grep -q "new. on sink-input" "$WORK/events"; }
-poll $((due + 2 - $(date +%s))) sound_started || true
-if sound_started; then
-  heard=$(stat -c %s "$WORK/heard.raw")
-  heard_two_seconds() { [ "$(stat -c %s "$WORK/heard.raw")" -ge $((heard + 2 * 48000 * 2)) ]; }
-  poll 10 heard_two_seconds || true
-fi
-kill "$recorder" "$(cat "$WORK/subscriber")" 2>/dev/null || true
-wait "$recorder" 2>/dev/null || true
-rang_in_its_second "$due" || fail "not on time"
+hear_ring "$due" "$recorder"
 close_window "$id"
 code=0
 wait_exit "$pid" 20 || code=$?

@@ -411,3 +411,22 @@ click() {
   read -r x y width height <<<"$(where "$2")"
   xdotool mousemove --window "$1" $((x + width / 2)) $((y + height / 2)) click 1
 }
+
+# hear_ring DUE RECORDER: with the sound server's events in $WORK/events (a
+# subscriber's PID in $WORK/subscriber) and RECORDER recording its output
+# into $WORK/heard.raw (nullsink.sh), waits for the alarm's sound (an alarm
+# not started two seconds past its second DUE has failed), records two
+# seconds of it, stops both, and checks it rang in its second.
+hear_ring() {
+  local heard
+  sound_started() { grep -q "new. on sink-input" "$WORK/events"; }
+  poll $(($1 + 2 - $(date +%s))) sound_started || true
+  if sound_started; then
+    heard=$(stat -c %s "$WORK/heard.raw")
+    heard_two_seconds() { [ "$(stat -c %s "$WORK/heard.raw")" -ge $((heard + 2 * 48000 * 2)) ]; }
+    poll 10 heard_two_seconds || true
+  fi
+  kill "$2" "$(cat "$WORK/subscriber")" 2>/dev/null || true
+  wait "$2" 2>/dev/null || true
+  rang_in_its_second "$1" || fail "not on time"
+}

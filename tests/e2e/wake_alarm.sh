@@ -136,18 +136,7 @@ else
   [ -z "$(pgrep -P "$pid" -x tavelin-wake || true)" ] || fail "a wake helper runs in mode $mode"
 fi
 
-# The sound's start, then two seconds of it; an alarm not started two seconds
-# past its second has failed.
-sound_started() { grep -q "new. on sink-input" "$WORK/events"; }
-poll $((due + 2 - $(date +%s))) sound_started || true
-if sound_started; then
-  heard=$(stat -c %s "$WORK/heard.raw")
-  heard_two_seconds() { [ "$(stat -c %s "$WORK/heard.raw")" -ge $((heard + 2 * 48000 * 2)) ]; }
-  poll 10 heard_two_seconds || true
-fi
-kill "$recorder" "$(cat "$WORK/subscriber")" 2>/dev/null || true
-wait "$recorder" 2>/dev/null || true
-rang_in_its_second "$due" || fail "not on time"
+hear_ring "$due" "$recorder"
 
 if [ "$mode" = capability ]; then
   # Rung, alarm 1 waits for tomorrow; disabled, nothing is armed and the
