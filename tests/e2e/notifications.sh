@@ -25,14 +25,20 @@ start_notification_session
 
 # The arm button of alarm 1 as it looks, named NAME ("Activate alarm 1" or
 # "Disable alarm 1"): its caption's middle, with the focus on the sound's
-# path and the pointer away, so neither paints on it.
+# path and the pointer away, so neither paints on it; read until two looks
+# a moment apart agree, the repaint done.
 arm1_look() {
-  local x y width height
+  local x y width height look last=""
   focus "Alarm Sound"
   xdotool mousemove "$(($(xdotool getdisplaygeometry | cut -d' ' -f1) - 1))" 0
   read -r x y width height <<<"$(where "$1")"
-  sleep 0.5
-  "$py" "$E2E/pixels.py" "$ID" $((x + 8)) $((y + 6)) $((width - 16)) $((height - 12))
+  for _ in $(seq 50); do
+    look=$("$py" "$E2E/pixels.py" "$ID" $((x + 8)) $((y + 6)) $((width - 16)) $((height - 12)))
+    [ "$look" = "$last" ] && break
+    last=$look
+    sleep 0.2
+  done
+  echo "$look"
 }
 
 # --- with a notification server ------------------------------------------------
