@@ -57,9 +57,11 @@ echo "the snooze rang $((rang - alarm)) s after the alarm, by the program's cloc
 # The snooze counts the clock's ticks, one a second: a wake-up the machine
 # delays past the next second costs a tick, and at twenty times the speed a
 # second is 50 ms, so on a busy machine it rings that many seconds later,
-# never earlier.
+# never earlier (a suite, a sanitizer build and two busy loops beside it
+# cost 123 ticks in one run). Half as many ticks again would be a count
+# gone wrong, not a busy machine.
 [ "$rang" -ge $((alarm + 599)) ] || fail "the snooze rang early: $summary, $((rang - alarm)) s after the alarm"
-[ "$rang" -le $((alarm + 599 + 120)) ] ||
+[ "$rang" -le $((alarm + 599 + 300)) ] ||
   fail "the snooze rang $((rang - alarm)) s after the alarm, due 599 s after it"
 wait_tooltip "$item" "$(printf 'Tavelin Organizer | QERN\nThe snooze is ringing')" ||
   fail "tooltip: $(item_call tooltip "$item")"
