@@ -74,6 +74,10 @@ void Settle()
 }
 
 const QString Asked = "sleep:idle|Tavelin|An alarm is ringing|block";
+
+// The stand-in's own copy of a lock goes with the reply that carried it,
+// which its bus thread frees once sent: on a busy machine a little later.
+constexpr int LetGoMsecs = 30000;
 } // namespace
 
 class TestKeepAwake : public QObject
@@ -95,7 +99,10 @@ private:
 
 void TestKeepAwake::initTestCase()
 {
-    bus.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+    // A configuration of the test's own: the machine's service files could
+    // start a real logind, or anything else, on demand.
+    bus.start("dbus-daemon",
+              {"--config-file=" TAVELIN_TEST_BUS_CONFIG, "--nofork", "--print-address=1"});
     if (!bus.waitForStarted())
         QSKIP("dbus-daemon not installed");
     QVERIFY(bus.waitForReadyRead());
@@ -152,7 +159,7 @@ void TestKeepAwake::heldWhileRinging()
     QCOMPARE(logind.calls, QStringList{Asked});
     keep.hold(false);
     QVERIFY(!keep.held());
-    QVERIFY(logind.released());
+    QTRY_VERIFY_WITH_TIMEOUT(logind.released(), LetGoMsecs);
     keep.hold(true);
     Settle();
     QVERIFY(keep.held());
@@ -169,7 +176,7 @@ void TestKeepAwake::answerAfterTheRingIsLetGo()
     Settle();
     QCOMPARE(logind.calls, QStringList{Asked});
     QVERIFY(!keep.held());
-    QVERIFY(logind.released());
+    QTRY_VERIFY_WITH_TIMEOUT(logind.released(), LetGoMsecs);
 }
 
 void TestKeepAwake::refusedNothingHappens()

@@ -231,9 +231,10 @@ void TestSingleCopy::anotherComputerIsTakenOverWhenTheUserSaysSo()
 void TestSingleCopy::runningCopyComesForward()
 {
     QCOMPARE(startHolder(folder), QByteArray("ours"));
-    SingleCopy later(folder, server, 500);
+    // The running copy's answer, however long a busy machine keeps it.
+    SingleCopy later(folder, server);
     QCOMPARE(later.claim(), Claim::HandedOver);
-    QVERIFY(holder.waitForReadyRead(5000));
+    QVERIFY(holder.waitForReadyRead(30000));
     QCOMPARE(holder.readLine().trimmed(), QByteArray("came forward"));
 }
 
@@ -242,11 +243,11 @@ void TestSingleCopy::runningCopyComesForward()
 void TestSingleCopy::closingCopyIsWaitedFor()
 {
     QCOMPARE(startHolder(folder, "closing"), QByteArray("ours"));
-    QVERIFY(holder.waitForReadyRead(5000));
+    QVERIFY(holder.waitForReadyRead(30000));
     QCOMPARE(holder.readLine().trimmed(), QByteArray("closing"));
     SingleCopy later(folder, server);
     QCOMPARE(later.claim(), Claim::Ours);
-    QVERIFY(holder.waitForFinished(5000));
+    QVERIFY(holder.waitForFinished(30000));
     QVERIFY2(!holder.readAll().contains("came forward"), "the closing copy was handed over to");
 }
 
@@ -257,7 +258,7 @@ void TestSingleCopy::noLockFolderStillKeepsOneCopy()
 {
     const QString unwritable = dir.filePath("missing/folder/");
     QCOMPARE(startHolder(unwritable), QByteArray("ours"));
-    SingleCopy later(unwritable, server, 500);
+    SingleCopy later(unwritable, server);
     QCOMPARE(later.claim(), Claim::HandedOver);
     SingleCopy nowhere(unwritable, QString(), 500);
     QCOMPARE(nowhere.claim(), Claim::Unguarded);

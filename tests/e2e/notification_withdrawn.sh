@@ -5,27 +5,24 @@
 # and Stop on the desktop, and a termination request (SIGTERM, as at a logout
 # or a shutdown) ends the run. The server is asked to close that very
 # notification: nothing is left offering buttons of a program that is gone.
+# The alarm is set through its picker once the program is ready.
 source "$(dirname "$0")/notifybus.sh"
 
 start_notification_session
 app="$WORK/app"
 install_program "$app"
 seed_data_files "$app"
-due=$(($(date +%s) + 25))
-printf '%s\r\n%s' "$(date -d "@$due" +%H:%M:%S)" "$(date -d "@$((due + 3600))" +%H:%M:%S)" \
-  >"$app/alarm.dat"
+start_program "$app"
+id=$ID pid=$PID
 
-"$app/tavelin" >"$WORK/tavelin.log" 2>&1 &
-pid=$!
-id=$(wait_window '^Tavelin$')
-wait_managed "$id"
-show_tab "$id" alarm
-click_control "$id" arm1
-show_tab "$id" student
+show_page "$id" "Alarm Clock"
+alarm=$(($(date +%s) + 15))
+arm_alarm 1 "$alarm"
+show_page "$id" "Student Information"
 hide_to_tray "$id"
-[ "$(date +%s)" -lt "$due" ] || fail "too slow to arm before the alarm's second"
+[ "$(date +%s)" -lt "$alarm" ] || fail "hidden only after the alarm's second"
 
-ring=$(wait_call 60 'c["call"] == "Notify" and c["summary"].startswith("Alarm 1")') ||
+ring=$(wait_call $((alarm - $(date +%s) + 30)) 'c["call"] == "Notify" and c["summary"].startswith("Alarm 1")') ||
   fail "no notification of alarm 1"
 kill -TERM "$pid"
 code=0
