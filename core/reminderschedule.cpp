@@ -27,7 +27,7 @@ QList<DueReminder> ReminderSchedule::clockSet(const QList<QDateTime>& dues, qint
 
 QList<DueReminder> ReminderSchedule::tellUpTo(const QList<QDateTime>& dues, qint64 nowMsecs)
 {
-    const QList<DueReminder> reminders = RemindersBetween(dues, remindedUpTo, nowMsecs);
+    QList<DueReminder> reminders = RemindersBetween(dues, remindedUpTo, nowMsecs);
     remindedUpTo = std::max(remindedUpTo, nowMsecs);
     duesChanged(dues);
     return reminders;
