@@ -4,7 +4,7 @@
 // waiting for it, so a slow or missing server never holds up the program.
 // Nothing reaches the bus before the first notification.
 
-#include "services.h"
+#include "servicetypes.h"
 
 #include <QHash>
 #include <QObject>

@@ -4,7 +4,7 @@
 // they put there (a link, a file, a lock) must not steer the program; nor
 // may another user's program stand in for a running copy of this one.
 
-#include "services.h"
+#include "servicetypes.h"
 
 #include <QString>
 

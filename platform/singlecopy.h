@@ -14,7 +14,7 @@
 // at all (a full disk, a read-only folder), the listening socket alone keeps
 // a second copy on this computer out.
 
-#include "services.h"
+#include "servicetypes.h"
 
 #include <QLockFile>
 #include <QObject>

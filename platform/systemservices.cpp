@@ -251,17 +251,24 @@ void SystemServices::armWallClock(qint64 msecsSinceEpoch)
         connect(wallClock, &WallClockTimer::clockChanged, this, &Services::clockChanged);
     }
     wallClock->arm(msecsSinceEpoch);
-    if (!waker)
-        waker = new Waker(FindWakeHelper(ExecutableDirectory()), this);
-    waker->wakeFor(msecsSinceEpoch);
 }
 
 void SystemServices::disarmWallClock()
 {
     if (wallClock)
         wallClock->disarm();
-    if (waker)
-        waker->disarm();
+}
+
+void SystemServices::wakeComputerFor(std::optional<qint64> msecsSinceEpoch)
+{
+    if (!msecsSinceEpoch) {
+        if (waker)
+            waker->disarm();
+        return;
+    }
+    if (!waker)
+        waker = new Waker(FindWakeHelper(ExecutableDirectory()), this);
+    waker->wakeFor(*msecsSinceEpoch);
 }
 
 void SystemServices::keepAwake(bool awake)

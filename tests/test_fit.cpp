@@ -9,6 +9,8 @@
 #include "mainwindow.h"
 #include "pseudotranslation.h"
 #include "readable.h"
+#include "systemservices.h"
+#include "tabs.h"
 #include "translations.h"
 
 #include <QAbstractSpinBox>
@@ -262,8 +264,7 @@ private slots:
 // one it expects in TAVELIN_TEST_LANGUAGE.
 void TestFit::initTestCase()
 {
-    FakePlatform fake;
-    InstallTranslations(*qApp, fake.userLanguages());
+    InstallTranslations(*qApp, platform::SystemServices().userLanguages());
     const QString expected = qEnvironmentVariable("TAVELIN_TEST_LANGUAGE");
     const QString tab = QCoreApplication::translate("MainWindow", "Time Table");
     if (expected.isEmpty())
@@ -303,7 +304,8 @@ void TestFit::captionsFit()
     const LookForOneTest look(style, dark, pseudo);
     FakePlatform fake;
     fake.seedEmptyDataFiles();
-    const QList<int> ids = designFont ? fake.registerDesignFont() : QList<int>();
+    const QList<int> ids =
+        designFont ? platform::SystemServices().registerDesignFont() : QList<int>();
     if (designFont && ids.isEmpty())
         QSKIP("the design font's replacement is not installed here");
 
@@ -320,7 +322,7 @@ void TestFit::captionsFit()
             clipped << tabs->tabText(tab) + ": " + overlap;
     }
     clipped << Clipped(form);
-    tabs->setCurrentIndex(4);
+    ShowPage(form, Page::AlarmClock);
     for (const char* button : {"arm1Button", "arm2Button", "previewButton"})
         QTest::mouseClick(Find<QPushButton>(form, "alarmPage", button), Qt::LeftButton);
     for (const QString& overlap : Overlaps(form) + Clipped(form))

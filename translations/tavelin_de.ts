@@ -404,6 +404,20 @@ Es wurde nichts gelesen oder geschrieben; Tavelin wird jetzt beendet.</translati
         <source>Past due since %1</source>
         <translation>Überfällig seit %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n homework due within a day</source>
+        <translation>
+            <numerusform>%n Hausaufgabe innerhalb eines Tages fällig</numerusform>
+            <numerusform>%n Hausaufgaben innerhalb eines Tages fällig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n homework due now</source>
+        <translation>
+            <numerusform>%n Hausaufgabe jetzt fällig</numerusform>
+            <numerusform>%n Hausaufgaben jetzt fällig</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -460,12 +474,22 @@ Es wurde nichts gelesen oder geschrieben; Tavelin wird jetzt beendet.</translati
         <translation>In den Infobereich</translation>
     </message>
     <message>
-        <source>Tavelin Organizer | QERN</source>
-        <translation>Tavelin-Organizer | QERN</translation>
-    </message>
-    <message>
         <source>Pages</source>
         <translation>Seiten</translation>
+    </message>
+</context>
+<context>
+    <name>NotesPage</name>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+</context>
+<context>
+    <name>Notices</name>
+    <message>
+        <source>Tavelin Organizer | QERN</source>
+        <translation>Tavelin-Organizer | QERN</translation>
     </message>
     <message>
         <source>Alarm missed</source>
@@ -490,13 +514,6 @@ Es wurde nichts gelesen oder geschrieben; Tavelin wird jetzt beendet.</translati
     <message>
         <source>Stop</source>
         <translation>Stopp</translation>
-    </message>
-</context>
-<context>
-    <name>NotesPage</name>
-    <message>
-        <source>Notes</source>
-        <translation>Notizen</translation>
     </message>
 </context>
 <context>

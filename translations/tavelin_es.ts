@@ -404,6 +404,20 @@ No se ha leído ni escrito nada, y Tavelin se cerrará ahora.</translation>
         <source>Past due since %1</source>
         <translation>Vencida desde %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n homework due within a day</source>
+        <translation>
+            <numerusform>%n tarea pendiente en un día</numerusform>
+            <numerusform>%n tareas pendientes en un día</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n homework due now</source>
+        <translation>
+            <numerusform>%n tarea vence ahora</numerusform>
+            <numerusform>%n tareas vencen ahora</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -460,12 +474,22 @@ No se ha leído ni escrito nada, y Tavelin se cerrará ahora.</translation>
         <translation>Minimizar a la bandeja</translation>
     </message>
     <message>
-        <source>Tavelin Organizer | QERN</source>
-        <translation>Organizador Tavelin | QERN</translation>
-    </message>
-    <message>
         <source>Pages</source>
         <translation>Páginas</translation>
+    </message>
+</context>
+<context>
+    <name>NotesPage</name>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+</context>
+<context>
+    <name>Notices</name>
+    <message>
+        <source>Tavelin Organizer | QERN</source>
+        <translation>Organizador Tavelin | QERN</translation>
     </message>
     <message>
         <source>Alarm missed</source>
@@ -490,13 +514,6 @@ No se ha leído ni escrito nada, y Tavelin se cerrará ahora.</translation>
     <message>
         <source>Stop</source>
         <translation>Detener</translation>
-    </message>
-</context>
-<context>
-    <name>NotesPage</name>
-    <message>
-        <source>Notes</source>
-        <translation>Notas</translation>
     </message>
 </context>
 <context>

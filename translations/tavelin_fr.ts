@@ -404,6 +404,20 @@ Rien n&apos;a été lu ni écrit, et Tavelin va maintenant se fermer.</translati
         <source>Past due since %1</source>
         <translation>En retard depuis %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n homework due within a day</source>
+        <translation>
+            <numerusform>%n devoir à rendre dans la journée</numerusform>
+            <numerusform>%n devoirs à rendre dans la journée</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n homework due now</source>
+        <translation>
+            <numerusform>%n devoir à rendre maintenant</numerusform>
+            <numerusform>%n devoirs à rendre maintenant</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -460,12 +474,22 @@ Rien n&apos;a été lu ni écrit, et Tavelin va maintenant se fermer.</translati
         <translation>Réduire en icône</translation>
     </message>
     <message>
-        <source>Tavelin Organizer | QERN</source>
-        <translation>Organiseur Tavelin | QERN</translation>
-    </message>
-    <message>
         <source>Pages</source>
         <translation>Pages</translation>
+    </message>
+</context>
+<context>
+    <name>NotesPage</name>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+</context>
+<context>
+    <name>Notices</name>
+    <message>
+        <source>Tavelin Organizer | QERN</source>
+        <translation>Organiseur Tavelin | QERN</translation>
     </message>
     <message>
         <source>Alarm missed</source>
@@ -490,13 +514,6 @@ Rien n&apos;a été lu ni écrit, et Tavelin va maintenant se fermer.</translati
     <message>
         <source>Stop</source>
         <translation>Arrêter</translation>
-    </message>
-</context>
-<context>
-    <name>NotesPage</name>
-    <message>
-        <source>Notes</source>
-        <translation>Notes</translation>
     </message>
 </context>
 <context>
