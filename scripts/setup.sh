@@ -9,6 +9,8 @@ packages=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev libxkbcommon-x11-0
   libsndfile1-dev libx11-dev
+  # libdbus's headers: logind is asked on a bus connection of the program's own.
+  libdbus-1-dev
   fonts-wine fonts-dejavu-core locales-all
   xvfb xauth openbox wmctrl xdotool x11-utils trayer python3
   dbus lxqt-panel qt6ct strace
