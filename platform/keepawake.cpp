@@ -46,7 +46,7 @@ public:
                dbus_error_has_name(&error, DBUS_ERROR_TIMEOUT) ||
                dbus_error_has_name(&error, DBUS_ERROR_TIMED_OUT);
     }
-    DBusError error;
+    DBusError error{};
 };
 
 // One call over the connection, waiting AnswerMsecs at most; the reply, or
