@@ -14,6 +14,7 @@
 //     copy running, holding the folder's lock;
 //   - a relative HOME is ignored, as a relative XDG_DATA_HOME is.
 
+#include "claimname.h"
 #include "systemservices.h"
 
 #include <QCoreApplication>
@@ -36,23 +37,6 @@ using Outcome = platform::FolderClaim::Outcome;
 
 namespace
 {
-const char* Name(Outcome outcome)
-{
-    switch (outcome) {
-    case Outcome::Ours:
-        return "ours";
-    case Outcome::HandedOver:
-        return "handed over";
-    case Outcome::NoAnswer:
-        return "no answer";
-    case Outcome::HeldElsewhere:
-        return "held elsewhere";
-    case Outcome::Unguarded:
-        return "unguarded";
-    }
-    return "?";
-}
-
 // A running copy: claims the folder, says how that went and what happens
 // next. Told "yes" where the lock names another computer, it takes the
 // folder over as a user answering Yes does.
@@ -65,13 +49,13 @@ int Hold(int argc, char** argv)
     QObject::connect(&services, &platform::Services::anotherStart,
                      [&out] { out << "came forward" << Qt::endl; });
     platform::FolderClaim claim = services.claimDataFolder(folder);
-    out << Name(claim.outcome) << Qt::endl;
+    out << ClaimName(claim.outcome) << Qt::endl;
     if (claim.outcome == Outcome::HeldElsewhere) {
         QTextStream in(stdin);
         if (in.readLine() != QLatin1String("yes"))
             return 1;
         claim = services.takeOverDataFolder();
-        out << Name(claim.outcome) << Qt::endl;
+        out << ClaimName(claim.outcome) << Qt::endl;
     }
     if (claim.outcome == Outcome::HandedOver || claim.outcome == Outcome::NoAnswer)
         return 0;
@@ -251,7 +235,7 @@ void TestSingleCopyStarts::laterStartFindsTheRunningCopy()
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime(startRuntime)));
 
     platform::SystemServices later;
-    QCOMPARE(Name(later.claimDataFolder(data).outcome), "handed over");
+    QCOMPARE(ClaimName(later.claimDataFolder(data).outcome), "handed over");
     QCOMPARE(nextLine(copy), QByteArray("came forward"));
 #else
     QSKIP("POSIX folders and sockets");
@@ -287,7 +271,7 @@ void TestSingleCopyStarts::lockNamingALiveProcess()
     lock.close();
 
     platform::SystemServices start;
-    QCOMPARE(Name(start.claimDataFolder(folder).outcome), "ours");
+    QCOMPARE(ClaimName(start.claimDataFolder(folder).outcome), "ours");
 }
 
 // Two starts at once find the lock of another computer and their users both
