@@ -5,8 +5,10 @@
 # outside the group cannot run it; one in the group can. Installed again
 # (an upgrade) it does the same without a word; where the administrator
 # chose the helper's owner and mode with dpkg-statoverride, that choice
-# stands. Each postinst runs in a mount namespace of its own with a copy
-# of /etc, so the group is made there and not on this computer.
+# stands; and the program says to an account outside the group why it
+# cannot wake the computer. Each postinst runs in a mount namespace of its
+# own with a copy of /etc, so the group is made there and not on this
+# computer.
 set -euo pipefail
 [ "$(id -u)" -eq 0 ] || { echo "SKIP: needs root, to run the postinst"; exit 77; }
 for tool in unshare setpriv setcap getcap addgroup getent; do
@@ -50,6 +52,17 @@ grep -q 'Permission denied' <<<"$outside" || fail "outside the group: $outside"
 inside=$(setpriv --reuid=65534 --regid=65534 --groups="$gid" sh -c 'exec "$0"' "$helper" </dev/null 2>&1) || true
 case $inside in ready | "unavailable: "*) ;; *) fail "in the group, the helper said: $inside" ;; esac
 echo "root:tavelin-wake 750: outside the group refused, inside it runs ($inside)"
+
+# Installed beside it, the program tells an account outside the group why
+# it cannot wake the computer.
+mkdir -p "$WORK/root/usr/bin" "$WORK/root/usr/share/tavelin" "$WORK/home"
+cp "$TAVELIN_BIN" "$WORK/root/usr/bin/tavelin"
+chmod 777 "$WORK/home"
+said=$(in_system setpriv --reuid=65534 --regid=65534 --clear-groups \
+  sh -c 'HOME="$0" exec "$1" --version' "$WORK/home" "$WORK/root/usr/bin/tavelin" |
+  sed -n 's/^Waking from sleep: //p')
+[ "$said" = "not available (only members of the group tavelin-wake may run the wake helper)" ] ||
+  fail "--version outside the group says waking is '$said'"
 
 # An upgrade: the group is there, the same again, nothing said.
 in_system sh "$WORK/postinst" configure >"$WORK/out" 2>&1 || { cat "$WORK/out"; fail "postinst again"; }
