@@ -269,10 +269,6 @@ public:
             return false;
         temporaryName.clear();
         temporary.reset();
-        // The rename itself on the disk too, as far as the folder allows.
-        const Handle synced(::openat(folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (synced.valid())
-            ::fsync(synced.get());
         return true;
     }
 
