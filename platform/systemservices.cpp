@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -28,6 +29,11 @@
 #endif
 
 #include <exception>
+
+#ifdef Q_OS_UNIX
+#include <pwd.h>
+#include <unistd.h>
+#endif
 
 namespace platform
 {
@@ -64,6 +70,27 @@ void SystemServices::showError(const QString& text)
 
 namespace
 {
+#ifdef Q_OS_UNIX
+// The user's home. HOME counts only where it names a folder by its full
+// path, as XDG_DATA_HOME does: a relative one would be taken from the
+// working directory. Without one, the home the system keeps for the user.
+QString HomeFolder()
+{
+    const QString home = qEnvironmentVariable("HOME");
+    if (!home.isEmpty() && !QDir::isRelativePath(home))
+        return QDir::cleanPath(home);
+    const passwd* user = ::getpwuid(::geteuid());
+    if (user && user->pw_dir && user->pw_dir[0] == '/')
+        return QDir::cleanPath(QFile::decodeName(user->pw_dir));
+    return QString();
+}
+#else
+QString HomeFolder()
+{
+    return QDir::homePath();
+}
+#endif
+
 // "BMP Images|*.bmp|All|*.*" -> "BMP Images (*.bmp);;All (*.*)"
 QString QtFilter(const QString& filter)
 {
@@ -90,7 +117,7 @@ QString SystemServices::standardFolder(StandardFolder kind)
 {
     switch (kind) {
     case StandardFolder::Home:
-        return QDir::homePath();
+        return HomeFolder();
     case StandardFolder::Pictures:
         return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     case StandardFolder::Music:
@@ -108,14 +135,17 @@ QString SystemServices::userDataFolder()
 {
     // Named by the desktop id rather than the application name, which stays
     // "Tavelin" for the boxes' captions.
-    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 #ifdef Q_OS_UNIX
     // The base directory rules ignore a relative XDG_DATA_HOME, which Qt
     // would take from the working directory: every folder a start was made
     // from would have data of its own.
-    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
-    if (!dataHome.isEmpty() && QDir::isRelativePath(dataHome))
-        base = QDir::homePath() + QStringLiteral("/.local/share");
+    QString base = qEnvironmentVariable("XDG_DATA_HOME");
+    if (base.isEmpty() || QDir::isRelativePath(base)) {
+        const QString home = HomeFolder();
+        base = home.isEmpty() ? QString() : home + QStringLiteral("/.local/share");
+    }
+#else
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 #endif
     if (base.isEmpty())
         return QString();
@@ -170,7 +200,7 @@ bool SystemServices::askYesNo(const QString& text)
 FolderClaim SystemServices::claimDataFolder(const QString& folder)
 {
     delete singleCopy;
-    singleCopy = new SingleCopy(folder, PrivateServerName(folder), 15000, this);
+    singleCopy = new SingleCopy(folder, PrivateServerNames(folder), 15000, this);
     connect(singleCopy, &SingleCopy::anotherStart, this, &Services::anotherStart);
     return {singleCopy->claim(), singleCopy->lockHost()};
 }

@@ -15,6 +15,8 @@ packages=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev libxkbcommon-x11-0
   libsndfile1-dev libx11-dev qt6-svg-dev
+  # libdbus's headers: logind is asked on a bus connection of the program's own.
+  libdbus-1-dev
   # The fonts the window is drawn in.
   fonts-wine fonts-dejavu-core
   # The translations: Qt's CMake support for them (qt6-tools-dev), lupdate

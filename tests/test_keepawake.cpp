@@ -9,7 +9,6 @@
 #include <QDBusContext>
 #include <QDBusUnixFileDescriptor>
 #include <QProcess>
-#include <QThreadPool>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -66,11 +65,9 @@ public slots:
 
 // Until the question asked on the worker thread is answered and the answer
 // has reached the object. The stand-in answers from this thread's events.
-void Settle()
+void Settle(const platform::KeepAwake& keep)
 {
-    while (!QThreadPool::globalInstance()->waitForDone(10))
-        QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents();
+    QTRY_VERIFY_WITH_TIMEOUT(!keep.asking(), 20000);
 }
 
 const QString Asked = "sleep:idle|Tavelin|An alarm is ringing|block";
@@ -138,7 +135,7 @@ void TestKeepAwake::noLogindNothingHappens()
     QDBusConnection("logind").unregisterService("org.freedesktop.login1");
     platform::KeepAwake keep;
     keep.hold(true);
-    Settle();
+    Settle(keep);
     QVERIFY(!keep.held());
     keep.hold(false);
     QCOMPARE(logind.calls, QStringList{});
@@ -150,18 +147,18 @@ void TestKeepAwake::heldWhileRinging()
 {
     platform::KeepAwake keep;
     keep.hold(true);
-    Settle();
+    Settle(keep);
     QVERIFY(keep.held());
     QCOMPARE(logind.calls, QStringList{Asked});
     QVERIFY(!logind.released());
     keep.hold(true);
-    Settle();
+    Settle(keep);
     QCOMPARE(logind.calls, QStringList{Asked});
     keep.hold(false);
     QVERIFY(!keep.held());
     QTRY_VERIFY_WITH_TIMEOUT(logind.released(), LetGoMsecs);
     keep.hold(true);
-    Settle();
+    Settle(keep);
     QVERIFY(keep.held());
     QCOMPARE(logind.calls, (QStringList{Asked, Asked}));
     QVERIFY(!logind.released());
@@ -173,7 +170,7 @@ void TestKeepAwake::answerAfterTheRingIsLetGo()
     platform::KeepAwake keep;
     keep.hold(true);
     keep.hold(false);
-    Settle();
+    Settle(keep);
     QCOMPARE(logind.calls, QStringList{Asked});
     QVERIFY(!keep.held());
     QTRY_VERIFY_WITH_TIMEOUT(logind.released(), LetGoMsecs);
@@ -184,7 +181,7 @@ void TestKeepAwake::refusedNothingHappens()
     logind.refuse = true;
     platform::KeepAwake keep;
     keep.hold(true);
-    Settle();
+    Settle(keep);
     QCOMPARE(logind.calls, QStringList{Asked});
     QVERIFY(!keep.held());
 }

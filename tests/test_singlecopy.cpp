@@ -6,6 +6,7 @@
 // The copy already running is this test program started again with --hold,
 // so that it answers from its own process and event loop as a real one does.
 
+#include "claimname.h"
 #include "ownership.h"
 #include "singlecopy.h"
 
@@ -35,23 +36,6 @@ Q_DECLARE_METATYPE(Claim)
 
 namespace
 {
-const char* Name(Claim claim)
-{
-    switch (claim) {
-    case Claim::Ours:
-        return "ours";
-    case Claim::HandedOver:
-        return "handed over";
-    case Claim::NoAnswer:
-        return "no answer";
-    case Claim::HeldElsewhere:
-        return "held elsewhere";
-    case Claim::Unguarded:
-        return "unguarded";
-    }
-    return "?";
-}
-
 // A running copy: says how its claim went, then what happens to it. In
 // "closing" mode it stops answering a moment later and ends after a long
 // last save, as a copy whose window was closed on a large data set.
@@ -63,7 +47,7 @@ int Hold(int argc, char** argv)
     SingleCopy copy(args.at(2), args.at(3));
     QObject::connect(&copy, &SingleCopy::anotherStart,
                      [&out] { out << "came forward" << Qt::endl; });
-    out << Name(copy.claim()) << Qt::endl;
+    out << ClaimName(copy.claim()) << Qt::endl;
     if (args.at(4) == QLatin1String("closing")) {
         QTimer::singleShot(200, [&] {
             copy.stopAnswering();

@@ -691,5 +691,17 @@ Es wurde nichts gelesen oder geschrieben; Tavelin wird jetzt beendet.</translati
         <source>not on this system</source>
         <translation>nicht auf diesem System</translation>
     </message>
+    <message>
+        <source>another user could have put the wake helper %1 there or could change it, so Tavelin does not run it</source>
+        <translation>ein anderer Benutzer könnte den Weckhelfer %1 dort abgelegt haben oder ihn ändern, darum führt Tavelin ihn nicht aus</translation>
+    </message>
+    <message>
+        <source>the wake helper cannot be started safely here</source>
+        <translation>der Weckhelfer lässt sich hier nicht sicher starten</translation>
+    </message>
+    <message>
+        <source>only members of the group %1 may run the wake helper</source>
+        <translation>nur Mitglieder der Gruppe %1 dürfen den Weckhelfer ausführen</translation>
+    </message>
 </context>
 </TS>

@@ -691,5 +691,17 @@ No se ha leído ni escrito nada, y Tavelin se cerrará ahora.</translation>
         <source>not on this system</source>
         <translation>no en este sistema</translation>
     </message>
+    <message>
+        <source>another user could have put the wake helper %1 there or could change it, so Tavelin does not run it</source>
+        <translation>otro usuario pudo haber puesto ahí el asistente de activación %1 o puede modificarlo, así que Tavelin no lo ejecuta</translation>
+    </message>
+    <message>
+        <source>the wake helper cannot be started safely here</source>
+        <translation>el asistente de activación no puede iniciarse aquí de forma segura</translation>
+    </message>
+    <message>
+        <source>only members of the group %1 may run the wake helper</source>
+        <translation>solo los miembros del grupo %1 pueden ejecutar el asistente de activación</translation>
+    </message>
 </context>
 </TS>

@@ -691,5 +691,17 @@ Rien n&apos;a été lu ni écrit, et Tavelin va maintenant se fermer.</translati
         <source>not on this system</source>
         <translation>pas sur ce système</translation>
     </message>
+    <message>
+        <source>another user could have put the wake helper %1 there or could change it, so Tavelin does not run it</source>
+        <translation>un autre utilisateur a pu placer l’assistant de réveil %1 à cet endroit ou peut le modifier, Tavelin ne l’exécute donc pas</translation>
+    </message>
+    <message>
+        <source>the wake helper cannot be started safely here</source>
+        <translation>l’assistant de réveil ne peut pas être démarré en toute sécurité ici</translation>
+    </message>
+    <message>
+        <source>only members of the group %1 may run the wake helper</source>
+        <translation>seuls les membres du groupe %1 peuvent exécuter l’assistant de réveil</translation>
+    </message>
 </context>
 </TS>
