@@ -39,7 +39,7 @@ echo "the snooze rang $((rang - alarm)) s after the alarm"
   fail "the snooze rang at $rang, due at $expected"
 [ "$(field "$again" summary)" = "Snooze over — $(date -d "@$rang" +%H:%M:%S)" ] ||
   fail "summary: $(field "$again" summary)"
-wait_tooltip "$item" "$(printf 'Tavelin Organizer | QERN\nThe snooze is ringing')" ||
+wait_tooltip "$item" "$(printf 'Tavelin Organizer | QERN\nThe snooze is ringing.')" ||
   fail "tooltip: $(item_call tooltip "$item")"
 [ "$(calls 'c["call"] == "Notify"' | wc -l)" -eq 2 ] || fail "two notifications expected"
 item_call click "$item" Quit
