@@ -1,6 +1,6 @@
 // When a homework is due, read back from the text its row shows, and when
-// the program reminds of it. Run under the C, en_US, de_DE and es_ES locales: the
-// value reads back in whichever formats wrote it.
+// the program reminds of it. Run under the C, en_US, de_DE and es_ES
+// locales: the value reads back in whichever formats wrote it.
 
 #include "homeworkdue.h"
 #include "homeworkfile.h"
