@@ -23,10 +23,10 @@ namespace
 // The record's four rows: a label and the field after it, where the design
 // places them for the English captions.
 struct Row {
-    const char* name;
-    const char* caption; // untranslated
+    const char* name = nullptr;
+    const char* caption = nullptr; // untranslated
     QRect label;
-    const char* fieldName;
+    const char* fieldName = nullptr;
     QRect field;
 };
 const std::array<Row, 4> Rows = {{
