@@ -20,8 +20,10 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
+#include <QTemporaryDir>
 
 #ifdef TAVELIN_WITH_DBUS
 #include <QDBusConnection>
@@ -101,11 +103,30 @@ QString QtFilter(const QString& filter)
                    QLatin1Char(')'));
     return out.join(QStringLiteral(";;"));
 }
+
+// Qt's file dialog keeps its history in "QtProject.conf" in the user's
+// settings folder, a settings file the program otherwise never has. It is
+// kept in a folder of the run's own instead, removed at exit: the dialog
+// still remembers from one opening to the next. Where no such folder can
+// be made, Qt keeps its own.
+void KeepFileDialogHistoryForTheRun()
+{
+    static QTemporaryDir folder;
+    static const bool kept = [] {
+        if (!folder.isValid())
+            return false;
+        for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, folder.path());
+        return true;
+    }();
+    Q_UNUSED(kept)
+}
 } // namespace
 
 std::optional<QString> SystemServices::chooseFileToOpen(QWidget* parent, const QString& filter,
                                                         const QString& startFolder)
 {
+    KeepFileDialogHistoryForTheRun();
     const QString path =
         QFileDialog::getOpenFileName(parent, QString(), startFolder, QtFilter(filter));
     if (path.isEmpty())

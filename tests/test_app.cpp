@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimeEdit>
 #include <QTranslator>
@@ -40,6 +42,7 @@ private slots:
     void ringingNotificationEndsWithTheRun_data();
     void ringingNotificationEndsWithTheRun();
     void fileDialogOpensInTheFolderGiven();
+    void fileDialogRemembersWithoutASettingsFile();
     void standardFoldersAsTheDesktopNamesThem();
     void languageFollowsTheDesktop_data();
     void languageFollowsTheDesktop();
@@ -271,6 +274,32 @@ void TestApp::fileDialogOpensInTheFolderGiven()
     QCOMPARE(real.chooseFileToOpen(nullptr, "WAV Files|*.wav", folder.path()), std::nullopt);
     QCOMPARE(shownFolder, QDir(folder.path()).absolutePath());
     QCOMPARE(offered, QStringList{"WAV Files (*.wav)"});
+}
+
+// The dialog's history lasts the run: the second opening offers the folder
+// of the first, and nothing is written to the user's settings folder (Qt
+// keeps it in "QtProject.conf" there).
+void TestApp::fileDialogRemembersWithoutASettingsFile()
+{
+    QTemporaryDir first;
+    QTemporaryDir second;
+    QStringList history;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            history = dialog->history();
+            dialog->reject();
+        }
+    });
+    watch.start(10);
+    platform::SystemServices real;
+    QCOMPARE(real.chooseFileToOpen(nullptr, "WAV Files|*.wav", first.path()), std::nullopt);
+    QCOMPARE(real.chooseFileToOpen(nullptr, "WAV Files|*.wav", second.path()), std::nullopt);
+    QVERIFY2(history.contains(QDir(first.path()).absolutePath()), qPrintable(history.join('\n')));
+    const QString settingsFolder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString kept = QSettings(QSettings::UserScope, "QtProject").fileName();
+    QVERIFY2(!kept.startsWith(settingsFolder + '/'), qPrintable(kept));
 }
 
 // A desktop in another language names the folders in its own words, in the

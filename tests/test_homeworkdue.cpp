@@ -1,6 +1,6 @@
 // When a homework is due, read back from the text its row shows, and when
-// the program reminds of it. Run under the C, en_US and de_DE locales: the
-// value reads back in whichever formats wrote it.
+// the program reminds of it. Run under the C, en_US, de_DE and es_ES
+// locales: the value reads back in whichever formats wrote it.
 
 #include "homeworkdue.h"
 #include "homeworkfile.h"
@@ -83,6 +83,9 @@ void TestHomeworkDue::dueMomentReadBack_data()
                                  << QDateTime();
     QTest::newRow("no such hour") << dateText + " @ 25:61:00" << QDateTime();
     QTest::newRow("more after the time") << dateText + " @ " + timeText + " sharp" << QDateTime();
+    // Earlier versions left the zone's brackets after the time.
+    QTest::newRow("empty brackets after the time")
+        << dateText + " @ " + timeText + " ()" << QDateTime(date, time);
 }
 
 void TestHomeworkDue::dueMomentReadBack()

@@ -89,6 +89,7 @@ private slots:
     void markReadsOnADarkList();
     void clickShowsThePage();
     void fileUnchanged();
+    void earlierRowWithEmptyBrackets();
 };
 
 void TestHomeworkReminders::startTellsWhatIsDueSoonOrPast()
@@ -372,6 +373,19 @@ void TestHomeworkReminders::fileUnchanged()
     w.form->close();
     QCOMPARE(w.fake.read("hw.dat"), rows);
     QVERIFY(w.fake.boxes.isEmpty());
+}
+
+// A row written by a version that left the zone's brackets after the time
+// reminds as any other, and stays as the student's file has it.
+void TestHomeworkReminders::earlierRowWithEmptyBrackets()
+{
+    const QByteArray rows = Row("A", 1, QTime(8, 0)).replace("\r\r\n", " ()\r\r\n");
+    HomeworkWindow w(rows);
+    w.fake.runUntil(w.at(1, QTime(8, 0, 1)));
+    QCOMPARE(w.fake.notified(), (QStringList{"Homework due: A — " + When(1, QTime(8, 0)),
+                                             "Homework due: A — " + When(0, QTime(8, 0))}));
+    w.form->close();
+    QCOMPARE(w.fake.read("hw.dat"), rows);
 }
 
 QTEST_MAIN(TestHomeworkReminders)

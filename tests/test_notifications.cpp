@@ -167,7 +167,7 @@ void TestNotifications::snoozeActionRingsAgain599SecondsLater()
     w.fake.runUntil(w.at(QTime(7, 39, 59, 100)));
     QCOMPARE(w.fake.sounds, (QStringList{w.defaultSound(), "stop", w.defaultSound()}));
     QCOMPARE(w.fake.shown(), QStringList{"Snooze over — " + core::TimeText(QTime(7, 39, 59))});
-    QCOMPARE(w.fake.notifications.last().notification.body, QString("The snooze is ringing"));
+    QCOMPARE(w.fake.notifications.last().notification.body, QString("The snooze is ringing."));
 }
 
 void TestNotifications::stopActionDisables_data()
@@ -311,7 +311,7 @@ void TestNotifications::statusSaysWhatRings_data()
     QTest::newRow("alarm 1") << "arm1Button" << Alarm1At << false << "Alarm 1 is ringing.";
     QTest::newRow("alarm 2") << "arm2Button" << Alarm2At << false << "Alarm 2 is ringing.";
     QTest::newRow("the snooze") << "arm1Button" << Alarm1At.addSecs(599) << true
-                                << "The snooze is ringing";
+                                << "The snooze is ringing.";
 }
 
 // The page's status line says what rings, and the tray icon's tooltip adds

@@ -158,8 +158,8 @@ in Signaturen, auf Websites, Blogs und Spaces zeigen. ;-)
         <translation>Wecker 2 klingelt.</translation>
     </message>
     <message>
-        <source>The snooze is ringing</source>
-        <translation>Das Schlummern klingelt</translation>
+        <source>The snooze is ringing.</source>
+        <translation>Das Schlummern klingelt.</translation>
     </message>
 </context>
 <context>

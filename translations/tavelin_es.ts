@@ -158,8 +158,8 @@ en tus firmas y/o en tu sitio web, blogs, espacios... ;-)
         <translation>La alarma 2 está sonando.</translation>
     </message>
     <message>
-        <source>The snooze is ringing</source>
-        <translation>La repetición está sonando</translation>
+        <source>The snooze is ringing.</source>
+        <translation>La repetición está sonando.</translation>
     </message>
 </context>
 <context>

@@ -158,8 +158,8 @@ dans vos signatures, sites, blogs et espaces... ;-)
         <translation>L’alarme 2 sonne.</translation>
     </message>
     <message>
-        <source>The snooze is ringing</source>
-        <translation>La répétition sonne</translation>
+        <source>The snooze is ringing.</source>
+        <translation>La répétition sonne.</translation>
     </message>
 </context>
 <context>

@@ -63,7 +63,7 @@ echo "the snooze rang $((rang - alarm)) s after the alarm, by the program's cloc
 [ "$rang" -ge $((alarm + 599)) ] || fail "the snooze rang early: $summary, $((rang - alarm)) s after the alarm"
 [ "$rang" -le $((alarm + 599 + 300)) ] ||
   fail "the snooze rang $((rang - alarm)) s after the alarm, due 599 s after it"
-wait_tooltip "$item" "$(printf 'Tavelin Organizer | QERN\nThe snooze is ringing')" ||
+wait_tooltip "$item" "$(printf 'Tavelin Organizer | QERN\nThe snooze is ringing.')" ||
   fail "tooltip: $(item_call tooltip "$item")"
 [ "$(calls 'c["call"] == "Notify"' | wc -l)" -eq 2 ] || fail "two notifications expected"
 item_call click "$item" Quit
