@@ -80,8 +80,7 @@ click_icon "$icon" 2
 wait_map_state "$id" IsViewable || fail "a double-click on the tray icon did not bring the window back"
 show_page "$id" "Alarm Clock"
 # The server's events, each with the moment it arrived.
-{ pactl subscribe & echo $! >"$WORK/subscriber"; wait; } |
-  while read -r line; do echo "$(date +%s.%N) $line"; done >"$WORK/events" &
+watch_events
 # Listening once it sees a client of the server come and go.
 subscriber_listens() { pactl info >/dev/null 2>&1 || true; grep -q "on client" "$WORK/events"; }
 poll 10 subscriber_listens || fail "the event subscriber did not start"

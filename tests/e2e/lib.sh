@@ -419,6 +419,7 @@ click() {
 # seconds of it, stops both, and checks it rang in its second.
 hear_ring() {
   local heard
+  watch_starvation "$1"
   sound_started() { grep -q "new. on sink-input" "$WORK/events"; }
   poll $(($1 + 2 - $(date +%s))) sound_started || true
   if sound_started; then
