@@ -16,8 +16,7 @@
 class PrivateIconTheme
 {
 public:
-    PrivateIconTheme()
-        : previousName(QIcon::themeName()), previousPaths(QIcon::themeSearchPaths())
+    PrivateIconTheme() : previousName(QIcon::themeName()), previousPaths(QIcon::themeSearchPaths())
     {
         QDir(folder.path()).mkpath(QStringLiteral("hicolor/32x32/apps"));
         QFile index(folder.filePath(QStringLiteral("hicolor/index.theme")));
