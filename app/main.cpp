@@ -1,7 +1,6 @@
 #include "application.h"
 #include "commandline.h"
 #include "datafolder.h"
-#include "fonts.h"
 #include "systemservices.h"
 #include "translations.h"
 

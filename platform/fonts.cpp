@@ -1,5 +1,7 @@
 #include "fonts.h"
 
+#include "systemservices.h"
+
 #include <QFile>
 #include <QFontDatabase>
 

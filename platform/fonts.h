@@ -2,8 +2,6 @@
 
 #include <QList>
 
-#include <thread>
-
 namespace platform
 {
 
@@ -12,23 +10,5 @@ namespace platform
 // most one regular and one bold file.
 // Returns the application font ids registered (none where nothing was needed).
 QList<int> RegisterDesignFont();
-
-// Reads the system's font configuration and its list of fonts on a thread of
-// its own. The first text measured needs them, and reading them is the
-// dearest single step of a start: begun before the application object, it
-// goes on while the display is connected. wait() returns once it is done (at
-// once where there is nothing to read); the destructor waits too.
-class FontConfigurationPreload
-{
-public:
-    FontConfigurationPreload();
-    ~FontConfigurationPreload();
-    FontConfigurationPreload(const FontConfigurationPreload&) = delete;
-    FontConfigurationPreload& operator=(const FontConfigurationPreload&) = delete;
-    void wait();
-
-private:
-    std::thread reading;
-};
 
 } // namespace platform
