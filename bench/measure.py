@@ -628,10 +628,10 @@ def targets(o, skel):
     out = []
     if skel and skel["warm"] and o["warm"]:
         r = o["warm"]["median"] / skel["warm"]["median"]
-        out.append((f"warm start within 1.3x of the skeleton: {r:.2f}x", r <= 1.3))
+        out.append((f"warm start within 1.25x of the skeleton: {r:.2f}x", r <= 1.25))
     if skel and skel["cold"] and o["cold"]:
         r = o["cold"]["median"] / skel["cold"]["median"]
-        out.append((f"cold start within 1.3x of the skeleton: {r:.2f}x", r <= 1.3))
+        out.append((f"cold start within 1.2x of the skeleton: {r:.2f}x", r <= 1.2))
     if skel and skel["rss"] and o["rss"]:
         r = o["rss"]["median"] / skel["rss"]["median"]
         out.append((f"RSS within 1.2x of the skeleton: {r:.2f}x ({o['rss']['median']:.1f} MiB)",

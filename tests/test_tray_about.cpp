@@ -4,9 +4,11 @@
 #include "aboutpage.h"
 #include "fakeplatform.h"
 #include "find.h"
+#include "icontheme.h"
 #include "mainwindow.h"
 #include "systemservices.h"
 #include "tabs.h"
+#include "waitfornothing.h"
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -49,6 +51,8 @@ private slots:
     void controlsNamedByTheirLabels();
     void startInTray_data();
     void startInTray();
+    void iconFollowsInstalledTheme_data();
+    void iconFollowsInstalledTheme();
 };
 
 namespace
@@ -493,6 +497,52 @@ void TestTrayAbout::startInTray()
         QVERIFY(!Tray(form)->isVisible());
     }
     QVERIFY(fake.boxes.isEmpty());
+}
+
+void TestTrayAbout::iconFollowsInstalledTheme_data()
+{
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<bool>("inTray"); // started hidden in the tray, as at login
+    QTest::newRow("installed, shown") << true << false;
+    QTest::newRow("installed, started in the tray") << true << true;
+    QTest::newRow("not installed, shown") << false << false;
+    QTest::newRow("not installed, started in the tray") << false << true;
+}
+
+// The window starts with the painted icon and looks into the icon theme only
+// once it is on screen; an installed icon (a green square here) then becomes
+// the window's and the tray's.
+void TestTrayAbout::iconFollowsInstalledTheme()
+{
+    QFETCH(bool, installed);
+    QFETCH(bool, inTray);
+    PrivateIconTheme theme;
+    if (installed)
+        QVERIFY(theme.installAppIcon(Qt::green));
+    FakePlatform fake;
+    fake.seedEmptyDataFiles();
+    MainWindow form(fake, fake.dataFolder());
+    const QImage painted = form.windowIcon().pixmap(32).toImage();
+    QVERIFY(painted.pixelColor(16, 16) != QColor(Qt::green));
+    if (inTray) {
+        form.startHiddenInTray();
+        QVERIFY(Tray(form)->isVisible());
+    } else {
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+    }
+
+    const auto iconColour = [](const QIcon& icon) {
+        return icon.pixmap(32).toImage().pixelColor(16, 16);
+    };
+    if (installed) {
+        QTRY_COMPARE(iconColour(form.windowIcon()), QColor(Qt::green));
+        QCOMPARE(iconColour(Tray(form)->icon()), QColor(Qt::green));
+    } else {
+        WaitForNothing(500, "the icon theme is looked into in the event after the first paint");
+        QCOMPARE(form.windowIcon().pixmap(32).toImage(), painted);
+        QCOMPARE(Tray(form)->icon().pixmap(32).toImage(), painted);
+    }
 }
 
 QTEST_MAIN(TestTrayAbout)

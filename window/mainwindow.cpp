@@ -108,7 +108,7 @@ void MainWindow::buildFrame()
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(13);
     setFont(font);
-    setWindowIcon(AppIcon());
+    setWindowIcon(PaintedAppIcon());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -274,8 +274,29 @@ void MainWindow::showPage(int index)
     setWindowTitle(tr(Pages[size_t(index)].caption));
 }
 
+void MainWindow::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    // The window is on screen: now the icon theme may be looked into.
+    if (!iconThemeAsked) {
+        iconThemeAsked = true;
+        QMetaObject::invokeMethod(this, &MainWindow::followIconTheme, Qt::QueuedConnection);
+    }
+}
+
+void MainWindow::followIconTheme()
+{
+    iconThemeAsked = true;
+    if (!ThemeHasAppIcon())
+        return;
+    setWindowIcon(AppIcon());
+    notices->followIconTheme();
+}
+
 void MainWindow::startHiddenInTray()
 {
+    // No first paint to wait for: the tray shows the theme's icon at once.
+    followIconTheme();
     hideInTray();
 }
 

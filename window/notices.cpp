@@ -48,7 +48,7 @@ void Notices::buildIcon()
 {
     trayIcon = new QSystemTrayIcon(this);
     trayIcon->setObjectName(QStringLiteral("trayIcon"));
-    trayIcon->setIcon(AppIcon());
+    trayIcon->setIcon(PaintedAppIcon());
     trayIcon->setToolTip(TrayTitle());
     connect(trayIcon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) { iconActivated(reason); });
@@ -70,6 +70,11 @@ void Notices::buildIcon()
     quit->setObjectName(QStringLiteral("trayQuit"));
     connect(quit, &QAction::triggered, this, &Notices::quitWanted);
     trayIcon->setContextMenu(trayMenu);
+}
+
+void Notices::followIconTheme()
+{
+    showRingingInTray();
 }
 
 void Notices::showIcon()

@@ -35,7 +35,9 @@ public:
             HomeworkPage& homeworkPage);
 
     // The icon in the notification area, shown while the window hides
-    // there.
+    // there. It starts as the painted drawing; followIconTheme takes the
+    // icon theme's copy where Tavelin is installed.
+    void followIconTheme();
     void showIcon();
     void hideIcon();
     bool iconShown() const;
