@@ -55,8 +55,7 @@ QString AlarmChoicesText(const AlarmChoices& choices)
 {
     const bool kept = choices.keepArmed;
     return QStringList{Days1 + '=' + DaysText(choices.days[0]),
-                       Days2 + '=' + DaysText(choices.days[1]),
-                       KeepArmed + '=' + FlagText(kept),
+                       Days2 + '=' + DaysText(choices.days[1]), KeepArmed + '=' + FlagText(kept),
                        Armed1 + '=' + FlagText(kept && choices.armed[0]),
                        Armed2 + '=' + FlagText(kept && choices.armed[1])}
         .join(QLatin1Char('\n'));

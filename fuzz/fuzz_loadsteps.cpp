@@ -86,8 +86,7 @@ void AlarmChoices(const QByteArray& bytes)
     const std::optional<core::AlarmChoices> choices =
         core::AlarmChoicesFromLines(core::TextLinesFromDiskBytes(bytes));
     if (choices)
-        REQUIRE(core::AlarmChoicesFromLines(ReadBack(core::AlarmChoicesText(*choices))) ==
-                choices);
+        REQUIRE(core::AlarmChoicesFromLines(ReadBack(core::AlarmChoicesText(*choices))) == choices);
 }
 
 // The program's own steps, in its order, then the pictures the student

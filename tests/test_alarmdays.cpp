@@ -72,7 +72,10 @@ struct AlarmWindow {
     QString status() const { return find<QLabel>("status")->text(); }
     // Stop in the tray menu, as the notification's Stop does.
     void stop() const { Find<QAction>(*form, "trayStop")->trigger(); }
-    QDateTime on(int dayOfMonth, QTime time) const { return QDateTime(QDate(2026, 12, dayOfMonth), time); }
+    QDateTime on(int dayOfMonth, QTime time) const
+    {
+        return QDateTime(QDate(2026, 12, dayOfMonth), time);
+    }
     QString defaultSound() const { return "play " + fake.path("alarm.wav"); }
 };
 } // namespace
@@ -109,8 +112,10 @@ void TestAlarmDays::dayTogglesInTheLocalesWeek_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<int>("firstDay");
     QTest::addColumn<QString>("mondayName");
-    QTest::newRow("English (US): Sunday first") << "en_US" << int(Qt::Sunday) << "Alarm 1 rings on Monday";
-    QTest::newRow("German: Monday first") << "de_DE" << int(Qt::Monday) << "Alarm 1 rings on Montag";
+    QTest::newRow("English (US): Sunday first")
+        << "en_US" << int(Qt::Sunday) << "Alarm 1 rings on Monday";
+    QTest::newRow("German: Monday first")
+        << "de_DE" << int(Qt::Monday) << "Alarm 1 rings on Montag";
     QTest::newRow("Arabic (Egypt): Saturday first") << "ar_EG" << int(Qt::Saturday) << "";
 }
 
@@ -134,7 +139,7 @@ void TestAlarmDays::dayTogglesInTheLocalesWeek()
                   [&](int a, int b) { return w.day(alarm, a)->x() < w.day(alarm, b)->x(); });
         QCOMPARE(order.first(), firstDay);
         QCOMPARE(w.day(alarm, order.first())->text(),
-                 QLocale(locale).dayName(firstDay, QLocale::NarrowFormat));
+                 QLocale(locale).standaloneDayName(firstDay, QLocale::NarrowFormat));
         // Beside one another, clear of Snooze and of the window's edge.
         const QRect snooze = w.find<QPushButton>("snoozeButton")->geometry();
         for (int i = 0; i < 7; ++i) {
@@ -212,17 +217,21 @@ void TestAlarmDays::statusNamesTheDay_data()
     QTest::addColumn<QString>("status");
     const QString morning = core::TimeText(Morning);
     QTest::newRow("later today") << "1111111" << QTime(7, 30) << false
-                                 << "Alarm 1 is armed and rings today at " + core::TimeText(QTime(7, 30)) + ".";
+                                 << "Alarm 1 is armed and rings today at " +
+                                        core::TimeText(QTime(7, 30)) + ".";
     QTest::newRow("tomorrow") << "1111111" << Morning << false
                               << "Alarm 1 is armed and rings tomorrow at " + morning + ".";
-    QTest::newRow("Friday, not tomorrow") << "0000100" << Morning << false
-                                          << "Alarm 1 is armed and rings on Friday at " + morning + ".";
-    QTest::newRow("next Tuesday, a week on") << "0100000" << Morning << false
-                                             << "Alarm 1 is armed and rings on Tuesday at " + morning + ".";
+    QTest::newRow("Friday, not tomorrow")
+        << "0000100" << Morning << false
+        << "Alarm 1 is armed and rings on Friday at " + morning + ".";
+    QTest::newRow("next Tuesday, a week on")
+        << "0100000" << Morning << false
+        << "Alarm 1 is armed and rings on Tuesday at " + morning + ".";
     QTest::newRow("armed on no day") << "0000000" << Morning << false << "Alarm 1 is armed.";
-    QTest::newRow("both armed, alarm 2 first") << "0000100" << Morning << true
-                                               << "Alarms 1 and 2 are armed; alarm 2 rings next, tomorrow at " +
-                                                      core::TimeText(QTime(8, 0)) + ".";
+    QTest::newRow("both armed, alarm 2 first")
+        << "0000100" << Morning << true
+        << "Alarms 1 and 2 are armed; alarm 2 rings next, tomorrow at " +
+               core::TimeText(QTime(8, 0)) + ".";
 }
 
 // The clock reads Tuesday 07:00.
@@ -298,13 +307,16 @@ void TestAlarmDays::choicesFile_data()
     QTest::addColumn<bool>("arm2");
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("school days, kept armed")
-        << "1111100" << "1111111" << true << true << false
+        << "1111100"
+        << "1111111" << true << true << false
         << QByteArray("days1=1111100\r\ndays2=1111111\r\nkeep-armed=1\r\narmed1=1\r\narmed2=0");
     QTest::newRow("armed but not kept: the armed state is not written")
-        << "1111111" << "0000011" << false << true << true
+        << "1111111"
+        << "0000011" << false << true << true
         << QByteArray("days1=1111111\r\ndays2=0000011\r\nkeep-armed=0\r\narmed1=0\r\narmed2=0");
     QTest::newRow("no days, both kept armed")
-        << "0000000" << "0000000" << true << true << true
+        << "0000000"
+        << "0000000" << true << true << true
         << QByteArray("days1=0000000\r\ndays2=0000000\r\nkeep-armed=1\r\narmed1=1\r\narmed2=1");
 }
 
@@ -328,10 +340,9 @@ void TestAlarmDays::choicesFile()
         w.arm(2, QTime(7, 0));
     w.form->close();
     QCOMPARE(w.fake.read("alarmchoices.dat"), bytes);
-    QCOMPARE(w.fake.read("alarm.dat"),
-             (core::TimeText(Morning) + "\r\n" +
-              core::TimeText(arm2 ? QTime(7, 0) : core::AlarmPickerStart))
-                 .toUtf8());
+    QCOMPARE(w.fake.read("alarm.dat"), (core::TimeText(Morning) + "\r\n" +
+                                        core::TimeText(arm2 ? QTime(7, 0) : core::AlarmPickerStart))
+                                           .toUtf8());
     QCOMPARE(QFileInfo(w.fake.path("alarmchoices.dat")).permissions() & 0x0077,
              QFileDevice::Permissions());
 
@@ -349,7 +360,8 @@ void TestAlarmDays::damagedChoicesFile_data()
     QTest::addColumn<QByteArray>("bytes");
     const QByteArray good = "days1=1111100\r\ndays2=1111111\r\nkeep-armed=1\r\narmed1=1\r\n";
     QTest::newRow("a line missing") << good;
-    QTest::newRow("a day not 0 or 1") << QByteArray(good).replace("1111100", "11x1100") + "armed2=0";
+    QTest::newRow("a day not 0 or 1")
+        << QByteArray(good).replace("1111100", "11x1100") + "armed2=0";
     QTest::newRow("six days") << QByteArray(good).replace("1111100", "111110") + "armed2=0";
     QTest::newRow("a name repeated") << good + "armed1=0";
     QTest::newRow("an unknown name") << good + "armed3=0";

@@ -526,9 +526,8 @@ void TestAlarmSchedule::ringsOnItsDays_data()
                                     "Thu 06:45:00", "Fri 06:45:00", "Mon 06:45:00"};
     QTest::newRow("school days across a week")
         << QDateTime(monday, QTime(5, 0)) << morning << 0x1f << false << schoolWeek;
-    QTest::newRow("the week-end only")
-        << QDateTime(monday, QTime(5, 0)) << morning << 0x60 << false
-        << QStringList{"Sat 06:45:00", "Sun 06:45:00"};
+    QTest::newRow("the week-end only") << QDateTime(monday, QTime(5, 0)) << morning << 0x60 << false
+                                       << QStringList{"Sat 06:45:00", "Sun 06:45:00"};
     QTest::newRow("every day, as always")
         << QDateTime(monday, QTime(5, 0)) << morning << int(EveryDay) << false
         << QStringList{"Mon 06:45:00", "Tue 06:45:00", "Wed 06:45:00", "Thu 06:45:00",
@@ -538,8 +537,8 @@ void TestAlarmSchedule::ringsOnItsDays_data()
     // Whatever this zone's changes are, the morning alarm keeps its local
     // time on the days around them.
     QTest::newRow("the week of the spring change")
-        << QDateTime(WeekOfChange(QDate(year, 1, 1), true), QTime(5, 0)) << morning << 0x1f
-        << false << schoolWeek;
+        << QDateTime(WeekOfChange(QDate(year, 1, 1), true), QTime(5, 0)) << morning << 0x1f << false
+        << schoolWeek;
     QTest::newRow("the week of the autumn change")
         << QDateTime(WeekOfChange(QDate(year, 7, 1), false), QTime(5, 0)) << morning << 0x1f
         << false << schoolWeek;

@@ -152,8 +152,7 @@ void TestAlarmTick::ringsOnItsDaysOnly_data()
         << saturday << schoolDays << int(EveryDay) << R{Ring::Alarm2};
     QTest::newRow("no day at all") << friday << 0 << 0 << R{};
     QTest::newRow("Sunday is the week's last bit")
-        << QList<ClockSecond>{{"07:30:00", Qt::Sunday}} << 0x40 << 0
-        << R{Ring::Alarm1};
+        << QList<ClockSecond>{{"07:30:00", Qt::Sunday}} << 0x40 << 0 << R{Ring::Alarm1};
     // A late look over midnight: the time read on the day it fell on.
     QTest::newRow("late look across midnight, time on the day without")
         << QList<ClockSecond>{{"07:30:00", Qt::Saturday}, {"07:30:01", Qt::Sunday}}

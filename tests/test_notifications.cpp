@@ -197,9 +197,9 @@ void TestNotifications::stopActionKeepsTheAlarm()
         w.fake.runUntil(w.at(ringsAt.addSecs(600)));
     }
     QCOMPARE(w.fake.shown().size(), 1);
-    QCOMPARE(w.fake.notifications.last().notification.actions.last(),
-             std::pair(QString("stop"),
-                       "Stop — rings again tomorrow at " + core::TimeText(ringsAt)));
+    QCOMPARE(
+        w.fake.notifications.last().notification.actions.last(),
+        std::pair(QString("stop"), "Stop — rings again tomorrow at " + core::TimeText(ringsAt)));
     w.fake.sounds.clear();
     w.fake.choose("stop");
     QCOMPARE(w.fake.sounds, QStringList{"stop"});

@@ -193,8 +193,8 @@ void TestSound::everyCommonFormat_data()
     QTest::newRow("Opus") << "bell.opus" << (SF_FORMAT_OGG | SF_FORMAT_OPUS) << 1;
     QTest::newRow("MP3") << "bell.mp3" << (SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III) << 2;
     // The name says nothing: what the file holds decides.
-    QTest::newRow("an MP3 named .wav") << "bell.wav" << (SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III)
-                                       << 1;
+    QTest::newRow("an MP3 named .wav")
+        << "bell.wav" << (SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III) << 1;
 }
 
 // A second of the quarter-scale tone in each format a student's ringtone

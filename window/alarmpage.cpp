@@ -79,6 +79,8 @@ AlarmPage::Alarm AlarmPage::buildAlarm(int number, int y)
 void AlarmPage::buildDays(Alarm& alarm, int number, int y)
 {
     const QLocale locale;
+    // The C locale names its days by number; its texts are English.
+    const QLocale names = locale.language() == QLocale::C ? QLocale(QLocale::English) : locale;
     const int index = number - 1;
     const int first = int(locale.firstDayOfWeek());
     for (int shown = 0; shown < 7; ++shown) {
@@ -86,10 +88,10 @@ void AlarmPage::buildDays(Alarm& alarm, int number, int y)
         auto* toggle = Place<QToolButton>(
             this, qPrintable(QStringLiteral("alarm%1Day%2").arg(number).arg(day)),
             {416 + shown * 19, y, 19, 24});
-        toggle->setText(locale.dayName(day, QLocale::NarrowFormat));
+        toggle->setText(names.standaloneDayName(day, QLocale::NarrowFormat));
         toggle->setCheckable(true);
         toggle->setChecked(true);
-        toggle->setAccessibleName(tr("Alarm %1 rings on %2").arg(number).arg(locale.dayName(day)));
+        toggle->setAccessibleName(tr("Alarm %1 rings on %2").arg(number).arg(names.dayName(day)));
         toggle->setToolTip(toggle->accessibleName());
         connect(toggle, &QToolButton::toggled, this, [this, index] { daysChanged(index); });
         alarm.days[size_t(day - 1)] = toggle;
@@ -98,10 +100,10 @@ void AlarmPage::buildDays(Alarm& alarm, int number, int y)
 
 void AlarmPage::buildChoices()
 {
-    keepArmed = Place<QCheckBox>(this, "keepArmed", {43, 122, 230, 20});
+    keepArmed = Place<QCheckBox>(this, "keepArmed", {43, 122, 228, 20});
     keepArmed->setText(tr("Keep armed after a restart"));
     keepArmed->setAccessibleName(tr("Keep alarms armed after a restart"));
-    startAtLogin = Place<QCheckBox>(this, "startAtLogin", {281, 122, 230, 20});
+    startAtLogin = Place<QCheckBox>(this, "startAtLogin", {277, 122, 270, 20});
     startAtLogin->setText(tr("Start Tavelin at login"));
     startAtLogin->setAccessibleName(tr("Start Tavelin at login"));
     // The entry itself is the choice: one the user made by hand shows too.

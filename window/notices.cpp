@@ -168,11 +168,12 @@ void Notices::alarmRang()
     withdrawAlarmNotice();
     if (userSeesWindow())
         return;
-    const platform::Notification notification = {
-        alarmPage.ringingSummary(),
-        alarmPage.statusText(),
-        true,
-        {{Default, tr("Show Tavelin")}, {SnoozeKey, tr("Snooze")}, {StopKey, alarmPage.stopText()}}};
+    const platform::Notification notification = {alarmPage.ringingSummary(),
+                                                 alarmPage.statusText(),
+                                                 true,
+                                                 {{Default, tr("Show Tavelin")},
+                                                  {SnoozeKey, tr("Snooze")},
+                                                  {StopKey, alarmPage.stopText()}}};
     tell(Notice::Alarm, notification);
 }
 

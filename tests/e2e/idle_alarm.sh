@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Idle costs nothing: with both alarms armed two hours ahead and the window in
-# the tray, the program's threads and the wake helper it runs for the alarms
+# Idle costs nothing: with both alarms armed two hours ahead on days of their
+# own (alarm 1 today only, alarm 2 every day but today) and the window in the
+# tray, the program's threads and the wake helper it runs for the alarms
 # wake at most 3 times in 60 s together (voluntary and involuntary context
 # switches, counted as bench/measure.py counts them).
 # Then an alarm set a few seconds ahead still rings in its second, through a
@@ -24,6 +25,13 @@ install_program "$app"
 seed_data_files "$app"
 later=$(date -d '+2 hours' +%H:%M:%S)
 printf '%s\r\n%s' "$later" "$later" >"$app/alarm.dat"
+today=$(date +%u)
+only_today="" but_today=""
+for day in 1 2 3 4 5 6 7; do
+  if [ "$day" = "$today" ]; then only_today+=1 but_today+=0; else only_today+=0 but_today+=1; fi
+done
+printf 'days1=%s\r\ndays2=%s\r\nkeep-armed=0\r\narmed1=0\r\narmed2=0' "$only_today" "$but_today" \
+  >"$app/alarmchoices.dat"
 
 start_program "$app"
 id=$ID pid=$PID
