@@ -87,20 +87,10 @@ icon=$(wait_tray_icon "$id") || fail "no tray icon"
 click_icon "$icon" 2
 wait_map_state "$id" IsViewable || fail "a double-click on the tray icon did not bring the window back"
 show_page "$id" "Alarm Clock"
-# The server's events, each with the moment it arrived.
-{ pactl subscribe & echo $! >"$WORK/subscriber"; wait; } |
-  while read -r line; do echo "$(date +%s.%N) $line"; done >"$WORK/events" &
-# Listening once it sees a client of the server come and go.
-subscriber_listens() { pactl info >/dev/null 2>&1 || true; grep -q "on client" "$WORK/events"; }
-poll 10 subscriber_listens || fail "the event subscriber did not start"
-parecord --raw --format=s16le --channels=1 --rate=48000 -d null.monitor "$WORK/heard.raw" &
-recorder=$!
-# Recording once the subscriber sees the recorder arrive.
-recording() { grep -q "new. on source-output" "$WORK/events"; }
-poll 10 recording || fail "the recorder did not connect"
+listen_for_ring
 alarm_ahead 1 6
 due=$DUE
-hear_ring "$due" "$recorder"
+hear_ring "$due" "$RECORDER"
 close_window "$id"
 code=0
 wait_exit "$pid" 20 || code=$?

@@ -37,26 +37,18 @@ close_and_wait "$ID" "$PID" || code=$?
 grep -q '^armed1=1' "$app/alarmchoices.dat" || fail "alarmchoices.dat: $(cat "$app/alarmchoices.dat")"
 [ "$(head -c 8 "$app/alarm.dat")" = "$(date -d "@$due" +%H:%M:%S)" ] || fail "alarm.dat: $(cat "$app/alarm.dat")"
 
-# The sound server's events, each with the moment it arrived, and a
-# recorder on the null sink, before the program starts.
-{ pactl subscribe & echo $! >"$WORK/subscriber"; wait; } |
-  while read -r line; do echo "$(date +%s.%N) $line"; done >"$WORK/events" &
-subscriber_listens() { pactl info >/dev/null 2>&1 || true; grep -q "on client" "$WORK/events"; }
-poll 10 subscriber_listens || fail "the event subscriber did not start"
-parecord --raw --format=s16le --channels=1 --rate=48000 -d null.monitor "$WORK/heard.raw" &
-recorder=$!
-recording() { grep -q "new. on source-output" "$WORK/events"; }
-poll 10 recording || fail "the recorder did not connect"
-
+# Listening before the program starts.
+listen_for_ring
 "$app/tavelin" --tray >"$WORK/tavelin.log" 2>&1 &
 pid=$!
 icon=$(wait_tray_icon none) || fail "started with --tray, no icon in the tray"
 [ "$(date +%s)" -lt "$due" ] || fail "the second start took until the alarm's second"
-hear_ring "$due" "$recorder"
+hear_ring "$due" "$RECORDER"
 
-# Out of the tray: the page shows the alarm still armed.
+# Out of the tray while it rings, on the Alarm Clock page: the alarm still
+# armed.
 click_icon "$icon" 2
-id=$(main_window) || fail "the window did not come out of the tray"
+id=$(wait_window '^Tavelin >> Alarm Clock$') || fail "the window did not come out of the tray"
 wait_shown "Disable alarm 1"
 code=0
 close_and_wait "$id" "$pid" || code=$?
