@@ -247,6 +247,10 @@ def install_tavelin(args, work):
         "hw.dat": due_later(50),
         "alarm.dat": crlf(far_times()),
         "alarmfile.dat": b"",
+        # Each alarm on days of its own, as a student sets them: the wake-up
+        # then reaches across the days the alarms skip.
+        "alarmchoices.dat": crlf(["days1=1111100", "days2=0000011", "keep-armed=0", "armed1=0",
+                                  "armed2=0"]),
     }
     if args.pictures:
         # Hook for the pictures at scale: two 4000x3000 bitmaps marked in the

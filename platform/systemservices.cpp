@@ -1,6 +1,7 @@
 #include "systemservices.h"
 
 #include "appinfo.h"
+#include "autostart.h"
 #include "executable.h"
 #include "fonts.h"
 #include "keepawake.h"
@@ -350,6 +351,16 @@ void SystemServices::watchTerminationRequests()
         if (self)
             emit self->terminationRequested();
     });
+}
+
+bool SystemServices::startsAtLogin()
+{
+    return StartsAtLogin();
+}
+
+bool SystemServices::setStartsAtLogin(bool start)
+{
+    return SetStartsAtLogin(start, QCoreApplication::applicationFilePath());
 }
 
 } // namespace platform

@@ -53,6 +53,8 @@ public:
     QList<int> registerDesignFont() override;
     QStringList userLanguages() override;
     void watchTerminationRequests() override;
+    bool startsAtLogin() override;
+    bool setStartsAtLogin(bool start) override;
 
     // Nothing where the computer can be woken from sleep for an alarm, else
     // why not. Asks the system and waits for the answer: for --version.

@@ -99,7 +99,9 @@ void TestTrayAbout::minimizeToTrayAndBack()
     QVERIFY(!form.isVisible());
     QVERIFY(Tray(form)->isVisible());
     QCOMPARE(form.windowTitle(), QString("0"));
-    QCOMPARE(Tray(form)->toolTip(), QString("Tavelin Organizer | QERN"));
+    // Under the program's name, when the armed alarm rings.
+    QCOMPARE(Tray(form)->toolTip(),
+             "Tavelin Organizer | QERN\n" + Find<QLabel>(form, "alarmPage", "status")->text());
     for (int size : {16, 32, 48})
         QVERIFY(!Tray(form)->icon().pixmap(size).isNull());
     // The armed alarm's moment stays armed on the wall clock while hidden.
@@ -365,10 +367,19 @@ void TestTrayAbout::tabVisitsThePageInOrder_data()
     QTest::newRow("notes") << Page::Notes << QStringList{"notes", "minimizeToTrayButton"};
     QTest::newRow("homework") << Page::Homework
                               << QStringList{"list", "dueDate", "dueTime", "name", "addButton"};
-    QTest::newRow("alarm") << Page::AlarmClock
-                           << QStringList{"alarm1Time",   "arm1Button",   "alarm2Time",
-                                          "arm2Button",   "snoozeButton", "browseButton",
-                                          "previewButton"};
+    // Each alarm's row with its days, Monday first in the C locale's week.
+    QStringList alarm;
+    for (const char* n : {"1", "2"}) {
+        alarm << QString("alarm%1Time").arg(n) << QString("arm%1Button").arg(n);
+        for (int day = 1; day <= 7; ++day)
+            alarm << QString("alarm%1Day%2").arg(n).arg(day);
+    }
+    alarm << "snoozeButton"
+          << "keepArmed"
+          << "startAtLogin"
+          << "browseButton"
+          << "previewButton";
+    QTest::newRow("alarm") << Page::AlarmClock << alarm;
     QTest::newRow("about") << Page::About << QStringList{"aboutLink", "contactLink"};
 }
 

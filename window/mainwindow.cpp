@@ -157,6 +157,10 @@ void MainWindow::buildPageKeys()
         auto* shortcut = new QShortcut(key, this);
         connect(shortcut, &QShortcut::activated, this, [this, step = step] { stepPage(step); });
     }
+    // To the tray from every page, the Alarm Clock page too, which has no
+    // button for it.
+    auto* toTray = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), this);
+    connect(toTray, &QShortcut::activated, this, &MainWindow::minimizeToTray);
 }
 
 void MainWindow::stepPage(int step)
@@ -199,6 +203,8 @@ MainWindow::PageSteps MainWindow::pageSteps(core::DataStep step)
         return {[this] { alarmPage->loadTimes(); }, [this] { alarmPage->saveTimes(); }};
     case core::DataStep::AlarmSound:
         return {[this] { alarmPage->loadSound(); }, [this] { alarmPage->saveSound(); }};
+    case core::DataStep::AlarmChoices:
+        return {[this] { alarmPage->loadChoices(); }, [this] { alarmPage->saveChoices(); }};
     }
     return {[] {}, [] {}};
 }
@@ -260,6 +266,8 @@ void MainWindow::saveForSessionEnd()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (!ended && alarmPage->armedAlarmEndsWithRun())
+        notices->tellAlarmsEndWithRun();
     endRun();
     event->accept();
     emit closed();

@@ -32,6 +32,7 @@ Notices::Notices(platform::Services& services, QWidget& window, AlarmPage& alarm
     buildIcon();
     connect(&alarmPage, &AlarmPage::ringingChanged, this, &Notices::alarmRinging);
     connect(&alarmPage, &AlarmPage::rang, this, &Notices::alarmRang);
+    connect(&alarmPage, &AlarmPage::statusChanged, this, &Notices::showRingingInTray);
     connect(&alarmPage, &AlarmPage::missed, this, [this](const QString& text) {
         tell(Notice::MissedAlarm,
              {tr("Alarm missed"), text, false, {{Default, tr("Show Tavelin")}}});
@@ -66,6 +67,11 @@ void Notices::buildIcon()
         if (alarmPage.ringing())
             alarmPage.snooze();
     });
+    // Stops this ring only; the alarm rings again on its next day.
+    trayStop = trayMenu->addAction(tr("Stop"));
+    trayStop->setObjectName(QStringLiteral("trayStop"));
+    trayStop->setVisible(false);
+    connect(trayStop, &QAction::triggered, &alarmPage, &AlarmPage::stopRinging);
     QAction* quit = trayMenu->addAction(tr("Quit"));
     quit->setObjectName(QStringLiteral("trayQuit"));
     connect(quit, &QAction::triggered, this, &Notices::quitWanted);
@@ -106,6 +112,16 @@ void Notices::endRun()
     withdrawAlarmNotice();
 }
 
+void Notices::tellAlarmsEndWithRun()
+{
+    tell(Notice::AlarmsEnd,
+         {tr("Tavelin is closed: the alarm will not ring"),
+          tr("Start Tavelin again for its alarms, or choose \"Keep armed after a restart\" and "
+             "\"Start Tavelin at login\" on the Alarm Clock page."),
+          false,
+          {}});
+}
+
 void Notices::iconActivated(int reason)
 {
     // Where the notification area reports double-clicks, a single click
@@ -136,11 +152,17 @@ void Notices::showRingingInTray()
 {
     const bool ringing = alarmPage.ringing();
     trayIcon->setIcon(ringing ? RingingIcon() : AppIcon());
+    // What the status line says, also while armed or snoozed, so a look at
+    // the icon tells when the next alarm rings.
     QString tip = TrayTitle();
-    if (ringing)
-        tip += QLatin1Char('\n') + alarmPage.statusText();
-    trayIcon->setToolTip(tip);
+    const QString status = alarmPage.statusText();
+    if (!status.isEmpty())
+        tip += QLatin1Char('\n') + status;
+    if (trayIcon->toolTip() != tip)
+        trayIcon->setToolTip(tip);
     traySnooze->setVisible(ringing);
+    trayStop->setText(alarmPage.stopText());
+    trayStop->setVisible(ringing);
 }
 
 // A user at the window hears the alarm and sees the page; anyone else gets a
@@ -151,11 +173,12 @@ void Notices::alarmRang()
     withdrawAlarmNotice();
     if (userSeesWindow())
         return;
-    const platform::Notification notification = {
-        alarmPage.ringingSummary(),
-        alarmPage.statusText(),
-        true,
-        {{Default, tr("Show Tavelin")}, {SnoozeKey, tr("Snooze")}, {StopKey, tr("Stop")}}};
+    const platform::Notification notification = {alarmPage.ringingSummary(),
+                                                 alarmPage.statusText(),
+                                                 true,
+                                                 {{Default, tr("Show Tavelin")},
+                                                  {SnoozeKey, tr("Snooze")},
+                                                  {StopKey, alarmPage.stopText()}}};
     tell(Notice::Alarm, notification);
 }
 
@@ -201,6 +224,7 @@ void Notices::noticeAction(quint32 handle, const QString& key)
             emit pageWanted(Page::Homework);
         return;
     case Notice::NoTray:
+    case Notice::AlarmsEnd:
         return;
     }
 }

@@ -46,6 +46,9 @@ public:
     void tellNoTray();
     // The run ends: the ringing alarm's notification goes with it.
     void endRun();
+    // The user closes the program with an alarm armed that no later start
+    // arms again: told, as the program goes, that it will not ring.
+    void tellAlarmsEndWithRun();
 
 signals:
     // The user activated the icon: the window comes out of the tray.
@@ -70,7 +73,7 @@ private:
 
     // What each notification sent is about, for its buttons and for where
     // it goes when no notification server takes it.
-    enum class Notice { Alarm, MissedAlarm, Homework, NoTray };
+    enum class Notice { Alarm, MissedAlarm, Homework, NoTray, AlarmsEnd };
     void tell(Notice notice, const platform::Notification& notification);
     bool userSeesWindow() const;
     void noticeAction(quint32 handle, const QString& key);
@@ -82,6 +85,7 @@ private:
     QSystemTrayIcon* trayIcon = nullptr;
     QMenu* trayMenu = nullptr;
     QAction* traySnooze = nullptr;
+    QAction* trayStop = nullptr;
     QHash<quint32, Notice> notices;
     // The notification of the alarm ringing now, 0 for none.
     quint32 alarmNotice = 0;

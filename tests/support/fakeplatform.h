@@ -85,6 +85,8 @@ public:
     bool realOwners = false;
     QStringList languages; // the desktop's, most wanted first; none as under C
     int designFontsRegistered = 0;
+    bool loginStart = false;       // the program starts at login
+    bool loginStartChanges = true; // false: the system refuses to change it
 
     void errorBox(const QString& caption, const QString& text) override
     {
@@ -245,6 +247,13 @@ public:
         emit clockChanged();
     }
     void watchTerminationRequests() override {}
+    bool startsAtLogin() override { return loginStart; }
+    bool setStartsAtLogin(bool start) override
+    {
+        if (loginStartChanges)
+            loginStart = start;
+        return loginStartChanges;
+    }
 
     QString path(const QString& name) const { return dir.filePath(name); }
     void write(const QString& name, const QByteArray& bytes) const
