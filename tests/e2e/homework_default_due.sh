@@ -16,8 +16,10 @@ tomorrow() { LC_ALL=C date -d tomorrow '+%-d %b %Y'; }
 before=$(tomorrow)
 start_program "$app"
 show_page "$ID" "Home Work Reminder"
-focus "Name of the H.Work"
-xdotool key Return
+# From the date picker, past the time picker to the name, as a keyboard
+# user goes; Return there adds the homework.
+focus "Select Date & Time (date)"
+xdotool key Tab Tab Return
 wait_shown "Math Ex"
 code=0
 close_and_wait "$ID" "$PID" || code=$?
