@@ -487,9 +487,9 @@ void TestHomework::sortByColumn()
         for (const QString& step : steps) {
             if (step.startsWith("title:")) {
                 const int column = step.mid(6).toInt();
-                QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                                  {header->sectionViewportPosition(column) + 10,
-                                   header->height() / 2});
+                QTest::mouseClick(
+                    header->viewport(), Qt::LeftButton, {},
+                    {header->sectionViewportPosition(column) + 10, header->height() / 2});
             } else if (step.startsWith("menu:")) {
                 page.find<QMenu>("listMenu")
                     ->findChild<QAction*>(step.mid(5).toLatin1().constData())
@@ -545,16 +545,16 @@ void TestHomework::editInPlace_data()
     QTest::newRow("name, double-click, Return")
         << 0 << false << true << false << QStringList{"Algebra", "B"} << -1
         << Line("Algebra", EditDay.addDays(5), QTime(9, 0)) + EditB() << aDayBefore;
-    QTest::newRow("name, F2, Escape") << 0 << true << false << false << QStringList{"A", "B"}
-                                      << -1 << EditA() + EditB() << aDayBefore;
+    QTest::newRow("name, F2, Escape") << 0 << true << false << false << QStringList{"A", "B"} << -1
+                                      << EditA() + EditB() << aDayBefore;
     QTest::newRow("date, double-click, Return")
         << 1 << false << true << false << QStringList{"A", "B"} << 0
         << Line("A", EditPast.date(), EditPast.time()) + EditB() << bDayBefore;
     QTest::newRow("date, F2, Return")
         << 1 << true << true << false << QStringList{"A", "B"} << 0
         << Line("A", EditPast.date(), EditPast.time()) + EditB() << bDayBefore;
-    QTest::newRow("date, F2, Escape") << 1 << true << false << false << QStringList{"A", "B"}
-                                      << -1 << EditA() + EditB() << aDayBefore;
+    QTest::newRow("date, F2, Escape") << 1 << true << false << false << QStringList{"A", "B"} << -1
+                                      << EditA() + EditB() << aDayBefore;
     QTest::newRow("name in a list sorted by name: the row moves")
         << 0 << true << true << true << QStringList{"B", "Zed"} << -1
         << EditB() + Line("Zed", EditDay.addDays(5), QTime(9, 0)) << aDayBefore;

@@ -55,8 +55,8 @@ void TestHomeworkList::defaultDueDate_data()
                                 << QDate(2027, 1, 1);
     QTest::newRow("leap day") << QDateTime(QDate(2028, 2, 28), QTime(9, 0)) << QDate(2028, 2, 29);
     // A moment given in UTC is still tomorrow as the user's calendar reads.
-    QTest::newRow("given in UTC")
-        << QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)).toUTC() << QDate(2027, 1, 1);
+    QTest::newRow("given in UTC") << QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)).toUTC()
+                                  << QDate(2027, 1, 1);
 }
 
 void TestHomeworkList::defaultDueDate()
@@ -130,13 +130,13 @@ void TestHomeworkList::toldAtStart_data()
     QTest::addColumn<QList<qsizetype>>("expected");
 
     const QList<QDateTime> dues{
-        Now.addDays(-30),                                  // 0: long past due
-        Now.addSecs(-3600),                                // 1: past due an hour ago
-        Now.addSecs(3600),                                 // 2: due within the hour
-        Now.addDays(1),                                    // 3: due in exactly a day
-        Now.addDays(1).addSecs(1),                         // 4: a second more than a day
-        QDateTime(),                                       // 5: unreadable
-        Now,                                               // 6: due this very moment
+        Now.addDays(-30),          // 0: long past due
+        Now.addSecs(-3600),        // 1: past due an hour ago
+        Now.addSecs(3600),         // 2: due within the hour
+        Now.addDays(1),            // 3: due in exactly a day
+        Now.addDays(1).addSecs(1), // 4: a second more than a day
+        QDateTime(),               // 5: unreadable
+        Now,                       // 6: due this very moment
     };
     QTest::newRow("first start: every past due and every due within a day")
         << dues << std::optional<QDateTime>() << QList<qsizetype>{0, 1, 2, 3, 6};

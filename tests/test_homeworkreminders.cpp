@@ -70,7 +70,8 @@ struct HomeworkWindow {
     // The program last closed a month before the fake clock's day, unless
     // told otherwise.
     explicit HomeworkWindow(const QByteArray& rows,
-                            const QDateTime& lastClose = QDateTime(Today.addMonths(-1), QTime(9, 0)))
+                            const QDateTime& lastClose = QDateTime(Today.addMonths(-1),
+                                                                   QTime(9, 0)))
     {
         fake.seedEmptyDataFiles();
         fake.write("hw.dat", rows);
@@ -149,9 +150,9 @@ void TestHomeworkReminders::pastDueToldOnceAcrossStarts()
     QCOMPARE(w.fake.notifications.size(), 2);
     const platform::Notification& again = w.fake.notifications[1].notification;
     QCOMPARE(again.summary, QString("2 homework past due or due within a day"));
-    QCOMPARE(again.body,
-             "A — past due since " + core::DateText(Today) + " " + core::TimeText(QTime(12, 0)) +
-                 "\nB — today " + core::TimeText(QTime(8, 0)));
+    QCOMPARE(again.body, "A — past due since " + core::DateText(Today) + " " +
+                             core::TimeText(QTime(12, 0)) + "\nB — today " +
+                             core::TimeText(QTime(8, 0)));
     w.form->close();
     w.form.reset();
 
@@ -160,8 +161,7 @@ void TestHomeworkReminders::pastDueToldOnceAcrossStarts()
     w.fake.clock = w.at(1, QTime(7, 45));
     w.form = std::make_unique<MainWindow>(w.fake, w.fake.dataFolder());
     QCOMPARE(w.fake.notifications.size(), 3);
-    QCOMPARE(w.fake.notifications[2].notification.body,
-             "B — today " + core::TimeText(QTime(8, 0)));
+    QCOMPARE(w.fake.notifications[2].notification.body, "B — today " + core::TimeText(QTime(8, 0)));
 }
 
 void TestHomeworkReminders::remindsADayBeforeAndAtTheMoment_data()

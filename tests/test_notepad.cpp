@@ -241,16 +241,14 @@ void TestNotepad::find_data()
         << QStringList{"0:0", "2:0", "3:0", "0:0"} << "Continued from the top";
     QTest::newRow("previous from the top goes around to the bottom")
         << "exam" << QStringList{"previous", "previous"} << QStringList{"3:0", "2:0"} << "";
-    QTest::newRow("match case")
-        << "exam" << QStringList{"case", "next", "next"} << QStringList{"2:0", "2:0"}
-        << "Continued from the top";
+    QTest::newRow("match case") << "exam" << QStringList{"case", "next", "next"}
+                                << QStringList{"2:0", "2:0"} << "Continued from the top";
     QTest::newRow("no wrap: the end is the end")
         << "exam" << QStringList{"nowrap", "next", "next", "next", "next"}
         << QStringList{"0:0", "2:0", "3:0", "-"} << "Not found";
-    QTest::newRow("not there at all") << "biology" << QStringList{"next"} << QStringList{"-"}
-                                      << "Not found";
-    QTest::newRow("within a line") << "paper" << QStringList{"next"} << QStringList{"1:4"}
-                                   << "";
+    QTest::newRow("not there at all")
+        << "biology" << QStringList{"next"} << QStringList{"-"} << "Not found";
+    QTest::newRow("within a line") << "paper" << QStringList{"next"} << QStringList{"1:4"} << "";
 }
 
 void TestNotepad::find()
@@ -299,8 +297,8 @@ void TestNotepad::find()
                 QCOMPARE(at.selectedText().toLower(), wanted.toLower());
                 const int start = at.selectionStart();
                 const QTextBlock block = notes->document()->findBlock(start);
-                matches.append(QString("%1:%2").arg(block.blockNumber()).arg(start -
-                                                                             block.position()));
+                matches.append(
+                    QString("%1:%2").arg(block.blockNumber()).arg(start - block.position()));
             } else {
                 matches.append("-");
             }

@@ -13,12 +13,12 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtEndian>
-#include <QImageWriter>
 #include <QtTest>
 
 namespace

@@ -2,8 +2,8 @@
 
 #include "cuttextdelegate.h"
 #include "datafiles.h"
-#include "homeworkdue.h"
 #include "dueeditor.h"
+#include "homeworkdue.h"
 #include "homeworkfile.h"
 #include "homeworklist.h"
 #include "labelled.h"
@@ -21,9 +21,9 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QShowEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QShowEvent>
 #include <QTableWidget>
 #include <QTimeEdit>
 
@@ -304,8 +304,7 @@ bool HomeworkPage::eventFilter(QObject* watched, QEvent* event)
         deleteSelected();
         return true;
     }
-    if ((watched == list || watched == list->viewport()) &&
-        event->type() == QEvent::ContextMenu) {
+    if ((watched == list || watched == list->viewport()) && event->type() == QEvent::ContextMenu) {
         showListMenu(*static_cast<QContextMenuEvent*>(event), watched == list->viewport());
         return true;
     }
