@@ -38,6 +38,7 @@ private slots:
     void deleteKey();
     void manyRowsSurviveRestarts();
     void contextMenuDeletes();
+    void menuFromTheKeyboard();
     void cutCellsShowTheirTextAsTooltip_data();
     void cutCellsShowTheirTextAsTooltip();
     void newRowIsScrolledIntoViewWithoutSideScrolling();
@@ -345,6 +346,46 @@ void TestHomework::contextMenuDeletes()
         page.form.close();
     }
     QCOMPARE(fake.read("hw.dat"), QByteArray("A=1\r\r\nC=3\r\r\n"));
+}
+
+// The menu key opens the list's menu for the row under the cursor; its
+// Edit opens that row's cell, and a sort needs no row at all.
+void TestHomework::menuFromTheKeyboard()
+{
+    FakePlatform fake;
+    Seed(fake, "B=1\nA=2\n");
+    OnHomeworkPage page(fake);
+    QTableWidget* list = page.list();
+    auto* menu = page.find<QMenu>("listMenu");
+    list->setCurrentCell(1, 0);
+    const QPoint at = list->visualItemRect(list->item(1, 0)).center();
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, at, list->mapToGlobal(at));
+    QApplication::sendEvent(list, &key);
+    QTRY_VERIFY(menu->isVisible());
+    // The list's own row, not the one under wherever the pointer was.
+    QCOMPARE(list->currentRow(), 1);
+    auto* edit = menu->findChild<QAction*>("editAction");
+    QVERIFY(edit->isEnabled());
+    QCOMPARE(edit->shortcut(), QKeySequence(Qt::Key_F2));
+    edit->trigger();
+    menu->hide();
+    auto* editor = list->findChild<QLineEdit*>("nameEditor");
+    QVERIFY(editor && editor->isVisible());
+    QCOMPARE(editor->text(), QString("A"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+
+    // An empty list: nothing to edit or delete, the sorts still there.
+    FakePlatform empty;
+    Seed(empty, {});
+    OnHomeworkPage none(empty);
+    QContextMenuEvent again(QContextMenuEvent::Keyboard, {}, none.list()->mapToGlobal(QPoint()));
+    QApplication::sendEvent(none.list(), &again);
+    auto* emptyMenu = none.find<QMenu>("listMenu");
+    QTRY_VERIFY(emptyMenu->isVisible());
+    QVERIFY(!emptyMenu->findChild<QAction*>("editAction")->isEnabled());
+    QVERIFY(!emptyMenu->findChild<QAction*>("deleteAction")->isEnabled());
+    QVERIFY(emptyMenu->findChild<QAction*>("sortByNameAction")->isEnabled());
+    emptyMenu->hide();
 }
 
 void TestHomework::cutCellsShowTheirTextAsTooltip_data()

@@ -53,7 +53,8 @@ FindBar::FindBar(QPlainTextEdit* editor, QWidget* parent)
     options->addWidget(matchCase);
     options->addWidget(wrap);
     options->addWidget(status, 1);
-    grid->addLayout(options, 1, 1, 1, 4);
+    // Under the whole bar: the words of a long language need the room.
+    grid->addLayout(options, 1, 0, 1, 5);
     grid->setColumnStretch(1, 1);
 
     connect(text, &QLineEdit::returnPressed, this, [this] { findNext(); });
