@@ -359,6 +359,66 @@ Es wurde nichts gelesen oder geschrieben; Tavelin wird jetzt beendet.</translati
     </message>
 </context>
 <context>
+    <name>FindBar</name>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Vorherige</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Nächste</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>&amp;Groß-/Kleinschreibung</translation>
+    </message>
+    <message>
+        <source>&amp;Wrap around</source>
+        <translation>Am &amp;Ende weitersuchen</translation>
+    </message>
+    <message>
+        <source>Text to find</source>
+        <translation>Zu suchender Text</translation>
+    </message>
+    <message>
+        <source>Find the previous match (Shift+F3)</source>
+        <translation>Vorherigen Treffer suchen (Umschalt+F3)</translation>
+    </message>
+    <message>
+        <source>Find the next match (F3)</source>
+        <translation>Nächsten Treffer suchen (F3)</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <extracomment>The close button&apos;s caption in the find bar; a cross.</extracomment>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>Suchleiste schließen</translation>
+    </message>
+    <message>
+        <source>Close the find bar (Escape)</source>
+        <translation>Suchleiste schließen (Esc)</translation>
+    </message>
+    <message>
+        <source>Continued from the bottom</source>
+        <translation>Vom Ende her fortgesetzt</translation>
+    </message>
+    <message>
+        <source>Continued from the top</source>
+        <translation>Vom Anfang her fortgesetzt</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+</context>
+<context>
     <name>HomeworkDue</name>
     <message>
         <source>today %1</source>
@@ -473,6 +533,30 @@ Es wurde nichts gelesen oder geschrieben; Tavelin wird jetzt beendet.</translati
             <numerusform>%n Hausaufgabe jetzt fällig</numerusform>
             <numerusform>%n Hausaufgaben jetzt fällig</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Sort by Name</source>
+        <translation>Nach Name sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by Date &amp;&amp; Time</source>
+        <translation>Nach Datum &amp;&amp; Uhrzeit sortieren</translation>
+    </message>
+    <message>
+        <source>Name of the homework</source>
+        <translation>Name der Hausaufgabe</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Fälligkeitsdatum</translation>
+    </message>
+    <message>
+        <source>Due time</source>
+        <translation>Uhrzeit der Fälligkeit</translation>
     </message>
 </context>
 <context>
@@ -635,6 +719,10 @@ Es wurde nichts gelesen oder geschrieben; Tavelin wird jetzt beendet.</translati
     <message>
         <source>BMP Images</source>
         <translation>BMP-Bilder</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
     </message>
 </context>
 <context>

@@ -359,6 +359,66 @@ No se ha leído ni escrito nada, y Tavelin se cerrará ahora.</translation>
     </message>
 </context>
 <context>
+    <name>FindBar</name>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Buscar:</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Siguiente</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>&amp;Mayúsculas y minúsculas</translation>
+    </message>
+    <message>
+        <source>&amp;Wrap around</source>
+        <translation>Búsqueda &amp;circular</translation>
+    </message>
+    <message>
+        <source>Text to find</source>
+        <translation>Texto a buscar</translation>
+    </message>
+    <message>
+        <source>Find the previous match (Shift+F3)</source>
+        <translation>Buscar la coincidencia anterior (Mayús+F3)</translation>
+    </message>
+    <message>
+        <source>Find the next match (F3)</source>
+        <translation>Buscar la coincidencia siguiente (F3)</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <extracomment>The close button&apos;s caption in the find bar; a cross.</extracomment>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>Cerrar la barra de búsqueda</translation>
+    </message>
+    <message>
+        <source>Close the find bar (Escape)</source>
+        <translation>Cerrar la barra de búsqueda (Esc)</translation>
+    </message>
+    <message>
+        <source>Continued from the bottom</source>
+        <translation>Continuado desde el final</translation>
+    </message>
+    <message>
+        <source>Continued from the top</source>
+        <translation>Continuado desde el principio</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>No encontrado</translation>
+    </message>
+</context>
+<context>
     <name>HomeworkDue</name>
     <message>
         <source>today %1</source>
@@ -473,6 +533,30 @@ No se ha leído ni escrito nada, y Tavelin se cerrará ahora.</translation>
             <numerusform>%n tarea vence ahora</numerusform>
             <numerusform>%n tareas vencen ahora</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Sort by Name</source>
+        <translation>Ordenar por nombre</translation>
+    </message>
+    <message>
+        <source>Sort by Date &amp;&amp; Time</source>
+        <translation>Ordenar por fecha &amp;&amp; hora</translation>
+    </message>
+    <message>
+        <source>Name of the homework</source>
+        <translation>Nombre de la tarea</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Fecha de entrega</translation>
+    </message>
+    <message>
+        <source>Due time</source>
+        <translation>Hora de entrega</translation>
     </message>
 </context>
 <context>
@@ -635,6 +719,10 @@ No se ha leído ni escrito nada, y Tavelin se cerrará ahora.</translation>
     <message>
         <source>BMP Images</source>
         <translation>Imágenes BMP</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Imágenes</translation>
     </message>
 </context>
 <context>

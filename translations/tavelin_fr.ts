@@ -359,6 +359,66 @@ Rien n&apos;a été lu ni écrit, et Tavelin va maintenant se fermer.</translati
     </message>
 </context>
 <context>
+    <name>FindBar</name>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Rechercher :</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>Respecter la &amp;casse</translation>
+    </message>
+    <message>
+        <source>&amp;Wrap around</source>
+        <translation>&amp;Boucler la recherche</translation>
+    </message>
+    <message>
+        <source>Text to find</source>
+        <translation>Texte à rechercher</translation>
+    </message>
+    <message>
+        <source>Find the previous match (Shift+F3)</source>
+        <translation>Rechercher l&apos;occurrence précédente (Maj+F3)</translation>
+    </message>
+    <message>
+        <source>Find the next match (F3)</source>
+        <translation>Rechercher l&apos;occurrence suivante (F3)</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <extracomment>The close button&apos;s caption in the find bar; a cross.</extracomment>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>Fermer la barre de recherche</translation>
+    </message>
+    <message>
+        <source>Close the find bar (Escape)</source>
+        <translation>Fermer la barre de recherche (Échap)</translation>
+    </message>
+    <message>
+        <source>Continued from the bottom</source>
+        <translation>Reprise depuis la fin</translation>
+    </message>
+    <message>
+        <source>Continued from the top</source>
+        <translation>Reprise depuis le début</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Introuvable</translation>
+    </message>
+</context>
+<context>
     <name>HomeworkDue</name>
     <message>
         <source>today %1</source>
@@ -473,6 +533,30 @@ Rien n&apos;a été lu ni écrit, et Tavelin va maintenant se fermer.</translati
             <numerusform>%n devoir à rendre maintenant</numerusform>
             <numerusform>%n devoirs à rendre maintenant</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Sort by Name</source>
+        <translation>Trier par nom</translation>
+    </message>
+    <message>
+        <source>Sort by Date &amp;&amp; Time</source>
+        <translation>Trier par date &amp;&amp; heure</translation>
+    </message>
+    <message>
+        <source>Name of the homework</source>
+        <translation>Nom du devoir</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Date d&apos;échéance</translation>
+    </message>
+    <message>
+        <source>Due time</source>
+        <translation>Heure d&apos;échéance</translation>
     </message>
 </context>
 <context>
@@ -635,6 +719,10 @@ Rien n&apos;a été lu ni écrit, et Tavelin va maintenant se fermer.</translati
     <message>
         <source>BMP Images</source>
         <translation>Images BMP</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Images</translation>
     </message>
 </context>
 <context>
