@@ -8,17 +8,7 @@
 # real sound server (a private PulseAudio with a null sink).
 source "$(dirname "$0")/lib.sh"
 command -v python3 >/dev/null || { echo "SKIP: python3 not installed"; exit 77; }
-for tool in pulseaudio pactl parecord pacat; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool not installed"; exit 77; }
-done
-. "$(dirname "$0")/../nullsink.sh"
-server= keepalive=
-trap 'stop_processes; cleanup' EXIT
-
-start_desktop
-mkdir -p "$WORK/pulse"
-start_null_sink "$WORK/pulse" || { echo "no sound server"; exit 1; }
-start_tray
+start_sound_session
 
 app="$WORK/app"
 install_program "$app"

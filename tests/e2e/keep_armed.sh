@@ -7,17 +7,7 @@
 # null sink). The choice is in alarmchoices.dat; alarm.dat keeps its two
 # time lines.
 source "$(dirname "$0")/lib.sh"
-for tool in pulseaudio pactl parecord pacat; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool not installed"; exit 77; }
-done
-. "$(dirname "$0")/../nullsink.sh"
-server= keepalive=
-trap 'stop_processes; cleanup' EXIT
-
-start_desktop
-mkdir -p "$WORK/pulse"
-start_null_sink "$WORK/pulse" || { echo "no sound server"; exit 1; }
-start_tray
+start_sound_session
 
 app="$WORK/app"
 install_program "$app"

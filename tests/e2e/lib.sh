@@ -412,6 +412,23 @@ click() {
   xdotool mousemove --window "$1" $((x + width / 2)) $((y + height / 2)) click 1
 }
 
+# start_sound_session: the desktop (start_desktop), a private sound server
+# whose only output is a null sink (nullsink.sh, in $WORK/pulse) and a tray
+# (start_tray), stopped at exit; skips the test where the sound tools are
+# missing.
+start_sound_session() {
+  for tool in pulseaudio pactl parecord pacat; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool not installed"; exit 77; }
+  done
+  . "$E2E/../nullsink.sh"
+  server= keepalive=
+  trap 'stop_processes; cleanup' EXIT
+  start_desktop
+  mkdir -p "$WORK/pulse"
+  start_null_sink "$WORK/pulse" || fail "no sound server"
+  start_tray
+}
+
 # listen_for_ring: the sound server's events, each with the moment it
 # arrived, into $WORK/events (the subscriber's PID in $WORK/subscriber), and
 # a recorder of the null sink into $WORK/heard.raw, its PID in RECORDER: what
