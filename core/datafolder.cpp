@@ -55,6 +55,7 @@ const QString Homework = QStringLiteral("hw.dat");
 const QString AlarmTimes = QStringLiteral("alarm.dat");
 const QString AlarmSound = QStringLiteral("alarmfile.dat");
 const QString DefaultSound = QStringLiteral("alarm.wav");
+const QString HomeworkSync = QStringLiteral("hwsync.json");
 } // namespace DataFile
 
 namespace
