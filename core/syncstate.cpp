@@ -184,6 +184,12 @@ SyncStateFile ReadSyncState(const QString& path)
                 .arg(QDir::toNativeSeparators(path))};
 }
 
+QString SyncSecretKey(const SyncSettings& settings)
+{
+    return QStringLiteral("homework-sync:") + settings.user + QLatin1Char('@') +
+           settings.server.adjusted(QUrl::RemoveUserInfo).toString(QUrl::FullyEncoded);
+}
+
 bool WriteSyncState(const QString& path, const SyncState& state)
 {
     return ReplaceFile(path, SyncStateBytes(state), FileMode::Private);

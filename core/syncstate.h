@@ -71,6 +71,9 @@ struct SyncStateFile {
 };
 
 SyncStateFile ReadSyncState(const QString& path);
+
+// The name the password is kept under in the desktop's secret store.
+QString SyncSecretKey(const SyncSettings& settings);
 // Replaces the file whole, readable by the user alone; false when that
 // failed (the old file then stays).
 bool WriteSyncState(const QString& path, const SyncState& state);

@@ -8,6 +8,8 @@
 // fake clock and record sounds and notifications without ever blocking on a
 // modal window, a sound card or a desktop.
 
+#include "caldav.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QObject>
@@ -15,6 +17,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -49,6 +53,18 @@ struct FolderClaim {
     };
     Outcome outcome = Outcome::Ours;
     QString otherComputer;
+};
+
+// What the desktop's secret store answered.
+struct SecretAnswer {
+    enum Status {
+        Done,     // read (secret holds it), written or forgotten
+        NotFound, // nothing kept under the key
+        NoStore,  // no store, or it refused: detail says why
+    };
+    Status status = NoStore;
+    QString secret;
+    QString detail;
 };
 
 // The user's own folders, where a file dialog opens when the program knows
@@ -184,6 +200,19 @@ public:
     // From now on, a termination request from the system (SIGTERM, SIGINT,
     // SIGHUP on POSIX) arrives as terminationRequested(), between events.
     virtual void watchTerminationRequests() = 0;
+
+    // A CalDAV client for the server at url, as user with password; the
+    // user accepted plain HTTP to another computer where plainHttp. Nothing
+    // is sent before it is asked.
+    virtual std::unique_ptr<core::CalDav> calDav(const QUrl& url, const QString& user,
+                                                 const QString& password, bool plainHttp) = 0;
+    // The desktop's secret store, under the program's name; each answer
+    // comes later, from the event loop.
+    virtual void readSecret(const QString& key, std::function<void(const SecretAnswer&)> done) = 0;
+    virtual void writeSecret(const QString& key, const QString& secret,
+                             std::function<void(const SecretAnswer&)> done) = 0;
+    virtual void forgetSecret(const QString& key,
+                              std::function<void(const SecretAnswer&)> done) = 0;
 
 signals:
     // A sound should be playing but no audio output took it.

@@ -129,6 +129,32 @@ SingleCopy::Claim SingleCopy::claim()
     }
 }
 
+bool SingleCopy::claimQuietly()
+{
+    for (int removed = 0;; ++removed) {
+        switch (tryLock()) {
+        case LockState::Ours:
+            return true;
+        case LockState::Garbled:
+            if (removed < 3 && lock.removeStaleLockFile())
+                continue;
+            return false;
+        case LockState::Unwritable:
+            // The running copy that could not write the lock either holds
+            // the same one beside its socket.
+            if (serverName.isEmpty())
+                return true;
+            localLock = std::make_unique<QLockFile>(serverName + QStringLiteral(".lock"));
+            localLock->setStaleLockTime(0);
+            return localLock->tryLock(0) || localLock->error() != QLockFile::LockFailedError;
+        case LockState::Live:
+        case LockState::Foreign:
+        case LockState::NotUsers:
+            return false;
+        }
+    }
+}
+
 SingleCopy::Claim SingleCopy::takeOver()
 {
     if (!lock.removeStaleLockFile())

@@ -1,12 +1,14 @@
 #include "systemservices.h"
 
 #include "appinfo.h"
+#include "caldavclient.h"
 #include "executable.h"
 #include "fonts.h"
 #include "keepawake.h"
 #include "languages.h"
 #include "notifications.h"
 #include "ownership.h"
+#include "secretstore.h"
 #include "singlecopy.h"
 #include "soundoutput.h"
 #include "termination.h"
@@ -284,6 +286,41 @@ QList<int> SystemServices::registerDesignFont()
 QStringList SystemServices::userLanguages()
 {
     return UserLanguages();
+}
+
+std::unique_ptr<core::CalDav> SystemServices::calDav(const QUrl& url, const QString& user,
+                                                     const QString& password, bool plainHttp)
+{
+    return std::make_unique<CalDavClient>(url, user, password, plainHttp);
+}
+
+void SystemServices::readSecret(const QString& key, std::function<void(const SecretAnswer&)> done)
+{
+    ReadSecret(key, std::move(done));
+}
+
+void SystemServices::writeSecret(const QString& key, const QString& secret,
+                                 std::function<void(const SecretAnswer&)> done)
+{
+    WriteSecret(key, secret, std::move(done));
+}
+
+void SystemServices::forgetSecret(const QString& key,
+                                  std::function<void(const SecretAnswer&)> done)
+{
+    ForgetSecret(key, std::move(done));
+}
+
+std::optional<QString> SystemServices::readPassword(const QString& prompt)
+{
+    return ReadHiddenLine(prompt);
+}
+
+bool SystemServices::claimDataFolderQuietly(const QString& folder)
+{
+    delete singleCopy;
+    singleCopy = new SingleCopy(folder, PrivateServerName(folder), 15000, this);
+    return singleCopy->claimQuietly();
 }
 
 void SystemServices::watchTerminationRequests()
