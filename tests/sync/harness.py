@@ -176,11 +176,16 @@ class Phone:
             tasks.append((str(todo.get("SUMMARY", "")), due_seconds(todo)))
         return sorted(tasks, key=lambda t: (t[0], t[1] or 0))
 
-    def find(self, summary):
-        for href, (etag, todo) in self.todos().items():
-            if str(todo.get("SUMMARY", "")) == summary:
-                return href, etag, todo
-        raise AssertionError("no task named " + summary)
+    def find(self, summary, due=False):
+        """The task of that name (and due moment, where given), those still
+        to do first."""
+        found = [(is_done(todo), href, etag, todo) for href, (etag, todo) in self.todos().items()
+                 if str(todo.get("SUMMARY", "")) == summary
+                 and (due is False or due_seconds(todo) == due)]
+        if not found:
+            raise AssertionError("no task named " + summary)
+        _, href, etag, todo = sorted(found, key=lambda f: (f[0], f[1]))[0]
+        return href, etag, todo
 
     def put(self, href, todo, etag=None):
         calendar = Calendar()
@@ -206,8 +211,8 @@ class Phone:
         self.put(href, todo)
         return href
 
-    def edit(self, summary, new_summary=None, due=None):
-        href, etag, todo = self.find(summary)
+    def edit(self, summary, new_summary=None, due=None, was=False):
+        href, etag, todo = self.find(summary, was)
         if new_summary is not None:
             todo["SUMMARY"] = new_summary
         if due is not None:
@@ -215,8 +220,8 @@ class Phone:
             todo.add("DUE", due)
         self.put(href, todo, etag)
 
-    def complete(self, summary):
-        href, etag, todo = self.find(summary)
+    def complete(self, summary, was=False):
+        href, etag, todo = self.find(summary, was)
         for name in ("STATUS", "COMPLETED", "PERCENT-COMPLETE"):
             if name in todo:
                 del todo[name]
@@ -225,8 +230,8 @@ class Phone:
         todo.add("PERCENT-COMPLETE", 100)
         self.put(href, todo, etag)
 
-    def delete(self, summary):
-        href, etag, _ = self.find(summary)
+    def delete(self, summary, was=False):
+        href, etag, _ = self.find(summary, was)
         status, body, _ = self.request("DELETE", href, headers={"If-Match": etag})
         assert status in (200, 204), (status, body)
 
@@ -335,9 +340,17 @@ class Tavelin:
 
 def due_text(seconds):
     """A due moment as the program writes it under C.UTF-8 and Europe/Berlin:
-    DateText " @ " TimeText."""
+    DateText " @ " TimeText, as Qt's C locale formats them."""
     value = time.localtime(seconds)
-    return time.strftime("%Y-%m-%d @ %H:%M:%S", value)
+    return f"{value.tm_mday} " + time.strftime("%b %Y @ %H:%M:%S", value)
+
+
+def due_of_text(text):
+    """The moment (epoch seconds) a row's value names, or None."""
+    try:
+        return int(time.mktime(time.strptime(text, "%d %b %Y @ %H:%M:%S")))
+    except ValueError:
+        return None
 
 
 @contextlib.contextmanager
