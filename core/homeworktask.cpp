@@ -7,6 +7,7 @@
 
 #include <libical/ical.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace core
@@ -399,7 +400,11 @@ TaskItem ReadTaskItem(const QByteArray& ics)
         return item;
     }
     const QString uid = Text(icalcomponent_get_uid(todo));
-    if (uid.isEmpty()) {
+    // A UID with a control character in it would not survive being written
+    // again.
+    const bool garbled =
+        std::any_of(uid.cbegin(), uid.cend(), [](QChar c) { return c.unicode() < 0x20; });
+    if (uid.isEmpty() || garbled) {
         item.problem = QCoreApplication::translate("HomeworkTask", "its task has no UID");
         return item;
     }

@@ -295,6 +295,9 @@ void TestHomeworkSync::itemsFromElsewhere_data()
     QTest::newRow("a task without a UID")
         << head + "BEGIN:VTODO\r\nSUMMARY:x\r\nEND:VTODO\r\n" + tail << int(TaskItem::Unreadable)
         << false << "";
+    QTest::newRow("a UID holding a carriage return")
+        << head + "BEGIN:VTODO\r\nUID:b\r]x\r\nEND:VTODO\r\n" + tail << int(TaskItem::Unreadable)
+        << false << "";
     QTest::newRow("not iCalendar") << QByteArray("<html>oops</html>") << int(TaskItem::Unreadable)
                                    << false << "";
     QTest::newRow("empty") << QByteArray() << int(TaskItem::Unreadable) << false << "";
