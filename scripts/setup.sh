@@ -31,6 +31,13 @@ packages=(
   # The notification server the notification tests script, and what reads
   # the tray's menu over D-Bus: Debian's Python with its D-Bus and GLib.
   python3-dbus python3-gi
+  # --- Homework sync (issue 33) ---
+  # To build and run: iCalendar (libical) and the desktop's secret store
+  # (QtKeychain). To test: a real CalDAV server (radicale) and the phone's
+  # side in Python (python3-caldav, python3-icalendar).
+  libical-dev qtkeychain-qt6-dev
+  radicale python3-caldav python3-icalendar
+  # --- end of the homework sync's packages ---
 )
 
 [ $# -eq 0 ] || packages=("$@")
