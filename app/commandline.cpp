@@ -39,11 +39,11 @@ void ReadWork(const QCommandLineParser& parser, CommandLine& command,
         if (parser.isSet(option) && command.action != action) {
             command.action = CommandLine::Action::Refuse;
             //: %1 is an option such as --user, %2 the one it goes with.
-            command.text = QCoreApplication::translate("CommandLine", "--%1 goes only with %2.")
-                               .arg(option.names().constFirst(),
-                                    action == CommandLine::Action::SyncSetup
-                                        ? QStringLiteral("--sync-setup")
-                                        : QStringLiteral("--sync-now"));
+            command.text =
+                QCoreApplication::translate("CommandLine", "--%1 goes only with %2.")
+                    .arg(option.names().constFirst(), action == CommandLine::Action::SyncSetup
+                                                          ? QStringLiteral("--sync-setup")
+                                                          : QStringLiteral("--sync-now"));
             return;
         }
     }
@@ -86,7 +86,8 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         QStringLiteral("url"));
     const QCommandLineOption user(
         QStringLiteral("user"),
-        QCoreApplication::translate("CommandLine", "The user name on the server, for --sync-setup."),
+        QCoreApplication::translate("CommandLine",
+                                    "The user name on the server, for --sync-setup."),
         QStringLiteral("name"));
     const QCommandLineOption taskList(
         QStringLiteral("sync-list"),
@@ -116,8 +117,8 @@ CommandLine ParseCommandLine(const QStringList& arguments)
                                     "Stop syncing homework: forget the server and the password."));
     const QCommandLineOption exportIcs(
         QStringLiteral("export-ics"),
-        QCoreApplication::translate(
-            "CommandLine", "Write the homework list to <file> as iCalendar tasks (.ics)."),
+        QCoreApplication::translate("CommandLine",
+                                    "Write the homework list to <file> as iCalendar tasks (.ics)."),
         QStringLiteral("file"));
     parser.addOptions({help, version, tray, syncSetup, user, taskList, plainHttp, syncNow,
                        acceptDeletions, syncStop, exportIcs});

@@ -19,11 +19,6 @@
 
 namespace
 {
-QString Tr(const char* text, const char* comment = nullptr, int n = -1)
-{
-    return QCoreApplication::translate("SyncCommands", text, comment, n);
-}
-
 void Say(const QString& text)
 {
     std::fputs((text + QLatin1Char('\n')).toLocal8Bit().constData(), stdout);
@@ -74,8 +69,10 @@ bool Claim(platform::SystemServices& services, const Folder& folder)
 {
     if (services.claimDataFolderQuietly(folder.folder.directory()))
         return true;
-    Complain(Tr("Tavelin is running with the data in %1, so nothing was done here. Use the "
-                "running Tavelin, or close it and try again.")
+    Complain(QCoreApplication::translate(
+                 "SyncCommands",
+                 "Tavelin is running with the data in %1, so nothing was done here. Use the "
+                 "running Tavelin, or close it and try again.")
                  .arg(folder.shown));
     return false;
 }
@@ -96,7 +93,9 @@ void ComplainOf(const core::DavFailure& failure)
 {
     QString text = failure.text;
     if (failure.kind == core::DavFailure::PlainHttp)
-        text += QLatin1Char(' ') + Tr("To accept the risk, add --allow-plain-http.");
+        text += QLatin1Char(' ') +
+                QCoreApplication::translate("SyncCommands",
+                                            "To accept the risk, add --allow-plain-http.");
     Complain(text);
 }
 
@@ -113,7 +112,7 @@ std::optional<QString> AskPassword(platform::SystemServices& services, const QSt
                                    const QUrl& server)
 {
     const std::optional<QString> password =
-        services.readPassword(Tr("Password for %1 at %2: ")
+        services.readPassword(QCoreApplication::translate("SyncCommands", "Password for %1 at %2: ")
                                   .arg(user, server.adjusted(QUrl::RemoveUserInfo).host()));
     if (!password || password->isEmpty())
         return std::nullopt;
@@ -122,19 +121,21 @@ std::optional<QString> AskPassword(platform::SystemServices& services, const QSt
 
 // A file of the data folder read as lines; a file that is not there has
 // none.
-std::optional<QStringList> HomeworkTexts(platform::SystemServices& services,
-                                         const Folder& folder)
+std::optional<QStringList> HomeworkTexts(platform::SystemServices& services, const Folder& folder)
 {
     const QString path = folder.folder.path(core::DataFile::Homework);
     if (services.ownersOf(path).linkByOther) {
-        Complain(Tr("%1 in %2 is a link that another user put there. Tavelin neither reads nor "
-                    "writes through it.")
+        Complain(QCoreApplication::translate(
+                     "SyncCommands",
+                     "%1 in %2 is a link that another user put there. Tavelin neither reads nor "
+                     "writes through it.")
                      .arg(core::DataFile::Homework, folder.shown));
         return std::nullopt;
     }
     const core::Expected<QStringList, core::ReadProblem> lines = core::ReadTextLines(path);
     if (!lines && lines.error().kind != core::ReadProblem::Missing) {
-        Complain(Tr("%1 in %2 cannot be read, so nothing was done.")
+        Complain(QCoreApplication::translate("SyncCommands",
+                                             "%1 in %2 cannot be read, so nothing was done.")
                      .arg(core::DataFile::Homework, folder.shown));
         return std::nullopt;
     }
@@ -155,8 +156,10 @@ bool WriteHomework(platform::SystemServices& services, const Folder& folder,
     const QByteArray bytes = core::ToDiskBytes(core::ToDiskText(core::HomeworkFileText(texts)));
     if (core::ReplaceFile(path, bytes, mode))
         return true;
-    Complain(Tr("%1 in %2 could not be written (the disk may be full, or the folder "
-                "read-only). The server's changes come again at the next sync.")
+    Complain(QCoreApplication::translate(
+                 "SyncCommands",
+                 "%1 in %2 could not be written (the disk may be full, or the folder "
+                 "read-only). The server's changes come again at the next sync.")
                  .arg(core::DataFile::Homework, folder.shown));
     return false;
 }
@@ -166,8 +169,10 @@ bool WriteState(const Folder& folder, const core::SyncState& state)
     const QString path = folder.folder.path(core::DataFile::HomeworkSync);
     if (core::WriteSyncState(path, state))
         return true;
-    Complain(Tr("The sync's state could not be written to %1 (the disk may be full, or the "
-                "folder read-only).")
+    Complain(QCoreApplication::translate(
+                 "SyncCommands",
+                 "The sync's state could not be written to %1 (the disk may be full, or the "
+                 "folder read-only).")
                  .arg(QDir::toNativeSeparators(path)));
     return false;
 }
@@ -178,15 +183,15 @@ std::optional<core::DavCalendar> Choose(const QList<core::DavCalendar>& calendar
                                         const QString& wanted)
 {
     for (const core::DavCalendar& calendar : calendars) {
-        if (!wanted.isEmpty() &&
-            (calendar.name.compare(wanted, Qt::CaseInsensitive) == 0 ||
-             calendar.url == ServerUrl(wanted)))
+        if (!wanted.isEmpty() && (calendar.name.compare(wanted, Qt::CaseInsensitive) == 0 ||
+                                  calendar.url == ServerUrl(wanted)))
             return calendar;
     }
     if (!wanted.isEmpty())
         return std::nullopt;
     for (const core::DavCalendar& calendar : calendars) {
-        if (calendar.name == QLatin1String("Homework") || calendar.name == Tr("Homework"))
+        if (calendar.name == QLatin1String("Homework") ||
+            calendar.name == QCoreApplication::translate("SyncCommands", "Homework"))
             return calendar;
     }
     if (calendars.isEmpty())
@@ -204,7 +209,8 @@ int SyncSetup(const CommandLine& command, platform::SystemServices& services)
         return SyncExit::FolderBusy;
     const std::optional<QString> password = AskPassword(services, command.user, server);
     if (!password) {
-        Complain(Tr("No password was given on standard input."));
+        Complain(QCoreApplication::translate("SyncCommands",
+                                             "No password was given on standard input."));
         return SyncExit::Usage;
     }
     std::unique_ptr<core::CalDav> dav =
@@ -216,15 +222,19 @@ int SyncSetup(const CommandLine& command, platform::SystemServices& services)
         return ExitFor(found.error());
     }
     if (found->calendars.isEmpty()) {
-        Say(Tr("No task lists were found at %1.").arg(server.toDisplayString(QUrl::RemoveUserInfo)));
+        Say(QCoreApplication::translate("SyncCommands", "No task lists were found at %1.")
+                .arg(server.toDisplayString(QUrl::RemoveUserInfo)));
     } else {
-        Say(Tr("Task lists found at %1:").arg(server.toDisplayString(QUrl::RemoveUserInfo)));
+        Say(QCoreApplication::translate("SyncCommands", "Task lists found at %1:")
+                .arg(server.toDisplayString(QUrl::RemoveUserInfo)));
         for (const core::DavCalendar& calendar : found->calendars)
             Say(QStringLiteral("  %1  <%2>").arg(calendar.name, calendar.url.toDisplayString()));
     }
     std::optional<core::DavCalendar> chosen = Choose(found->calendars, command.taskList);
     if (!chosen) {
-        const QString name = command.taskList.isEmpty() ? Tr("Homework") : command.taskList;
+        const QString name = command.taskList.isEmpty()
+                                 ? QCoreApplication::translate("SyncCommands", "Homework")
+                                 : command.taskList;
         using Made = core::Expected<core::DavCalendar, core::DavFailure>;
         const Made made =
             Await<Made>([&](auto done) { dav->makeCalendar(found->home, name, done); });
@@ -233,7 +243,8 @@ int SyncSetup(const CommandLine& command, platform::SystemServices& services)
             return ExitFor(made.error());
         }
         chosen = *made;
-        Say(Tr("Made the task list \"%1\" <%2>.").arg(name, chosen->url.toDisplayString()));
+        Say(QCoreApplication::translate("SyncCommands", "Made the task list \"%1\" <%2>.")
+                .arg(name, chosen->url.toDisplayString()));
     }
 
     core::SyncState state;
@@ -245,28 +256,37 @@ int SyncSetup(const CommandLine& command, platform::SystemServices& services)
         services.writeSecret(core::SyncSecretKey(state.settings), *password, done);
     });
     if (kept.status == platform::SecretAnswer::Done)
-        Say(Tr("The password is kept in the desktop's secret store."));
+        Say(QCoreApplication::translate("SyncCommands",
+                                        "The password is kept in the desktop's secret store."));
     else
-        Say(Tr("The desktop has no secret store to keep the password in (%1), so Tavelin asks "
-               "for it at each sync: give it on standard input to tavelin --sync-now.")
+        Say(QCoreApplication::translate(
+                "SyncCommands",
+                "The desktop has no secret store to keep the password in (%1), so Tavelin asks "
+                "for it at each sync: give it on standard input to tavelin --sync-now.")
                 .arg(kept.detail));
-    Say(Tr("Homework is synced with \"%1\". Run tavelin --sync-now to sync.").arg(chosen->name));
+    Say(QCoreApplication::translate(
+            "SyncCommands", "Homework is synced with \"%1\". Run tavelin --sync-now to sync.")
+            .arg(chosen->name));
     return SyncExit::Done;
 }
 
 QString StopText(const core::SyncResult& result)
 {
     if (result.stop == core::SyncPlan::Stop::ServerEmptied)
-        return Tr("The server has none of the %n tasks synced last time: it may have lost them, "
-                  "or they were removed elsewhere. Nothing was changed. To remove them here "
-                  "too, run tavelin --sync-now --accept-deletions; to send them to the server "
-                  "again, set up the sync again with tavelin --sync-setup.",
-                  nullptr, int(result.lost));
-    return Tr("The homework list here is empty, but %n tasks were synced last time. Nothing was "
-              "changed. To mark them all completed on the server, run tavelin --sync-now "
-              "--accept-deletions; to have them back here, set up the sync again with tavelin "
-              "--sync-setup.",
-              nullptr, int(result.lost));
+        return QCoreApplication::translate(
+            "SyncCommands",
+            "The server has none of the %n tasks synced last time: it may have lost them, "
+            "or they were removed elsewhere. Nothing was changed. To remove them here "
+            "too, run tavelin --sync-now --accept-deletions; to send them to the server "
+            "again, set up the sync again with tavelin --sync-setup.",
+            nullptr, int(result.lost));
+    return QCoreApplication::translate(
+        "SyncCommands",
+        "The homework list here is empty, but %n tasks were synced last time. Nothing was "
+        "changed. To mark them all completed on the server, run tavelin --sync-now "
+        "--accept-deletions; to have them back here, set up the sync again with tavelin "
+        "--sync-setup.",
+        nullptr, int(result.lost));
 }
 
 int SyncNow(const CommandLine& command, platform::SystemServices& services)
@@ -283,8 +303,9 @@ int SyncNow(const CommandLine& command, platform::SystemServices& services)
         return SyncExit::Failed;
     }
     if (!file.state) {
-        Complain(Tr("Homework sync is not set up: run tavelin --sync-setup URL --user NAME "
-                    "first."));
+        Complain(QCoreApplication::translate(
+            "SyncCommands", "Homework sync is not set up: run tavelin --sync-setup URL --user NAME "
+                            "first."));
         return SyncExit::NotSetUp;
     }
     const core::SyncState& state = *file.state;
@@ -300,8 +321,10 @@ int SyncNow(const CommandLine& command, platform::SystemServices& services)
     else
         password = AskPassword(services, state.settings.user, state.settings.server);
     if (!password) {
-        Complain(Tr("No password: the desktop's secret store keeps none for this server, and "
-                    "none was given on standard input."));
+        Complain(QCoreApplication::translate(
+            "SyncCommands",
+            "No password: the desktop's secret store keeps none for this server, and "
+            "none was given on standard input."));
         return SyncExit::Refused;
     }
 
@@ -311,17 +334,16 @@ int SyncNow(const CommandLine& command, platform::SystemServices& services)
     options.now = QDateTime::currentDateTimeUtc();
     //: Ends the name of the homework that keeps this computer's version of a
     //: task changed here and elsewhere; the leading space separates it.
-    options.conflictMark = Tr(" (conflict)");
+    options.conflictMark = QCoreApplication::translate("SyncCommands", " (conflict)");
     options.acceptDeletions = command.acceptDeletions;
     const QList<core::LocalRow> rows = core::MatchRows(*texts, state.tasks);
     core::HomeworkSync sync(*dav, rows, state, options);
-    const core::SyncResult result =
-        Await<core::SyncResult>([&](auto done) { sync.start(done); });
+    const core::SyncResult result = Await<core::SyncResult>([&](auto done) { sync.start(done); });
 
     switch (result.outcome) {
     case core::SyncResult::Outcome::Failed:
         ComplainOf(*result.failure);
-        Complain(Tr("Nothing was synced."));
+        Complain(QCoreApplication::translate("SyncCommands", "Nothing was synced."));
         return ExitFor(*result.failure);
     case core::SyncResult::Outcome::Stopped:
         Complain(StopText(result));
@@ -340,15 +362,21 @@ int SyncNow(const CommandLine& command, platform::SystemServices& services)
     if (!WriteState(*folder, result.state))
         return SyncExit::Failed;
     for (const QString& skipped : result.skipped)
-        Complain(Tr("Skipped an item the server holds, which cannot be read: %1").arg(skipped));
-    Say(Tr("Synced with \"%1\": %2, %3, %4.")
-            .arg(state.settings.collectionName, Tr("%n sent", nullptr, result.sent),
-                 Tr("%n received", nullptr, result.received),
-                 Tr("%n conflicts", nullptr, result.conflicts)));
+        Complain(QCoreApplication::translate(
+                     "SyncCommands", "Skipped an item the server holds, which cannot be read: %1")
+                     .arg(skipped));
+    Say(QCoreApplication::translate("SyncCommands", "Synced with \"%1\": %2, %3, %4.")
+            .arg(state.settings.collectionName,
+                 QCoreApplication::translate("SyncCommands", "%n sent", nullptr, result.sent),
+                 QCoreApplication::translate("SyncCommands", "%n received", nullptr,
+                                             result.received),
+                 QCoreApplication::translate("SyncCommands", "%n conflicts", nullptr,
+                                             result.conflicts)));
     if (result.outcome == core::SyncResult::Outcome::Partly) {
         if (result.failure && !result.failure->text.isEmpty())
             Complain(result.failure->text);
-        Complain(Tr("Some changes could not be sent; they are sent at the next sync."));
+        Complain(QCoreApplication::translate(
+            "SyncCommands", "Some changes could not be sent; they are sent at the next sync."));
         return ExitFor(result.failure.value_or(core::DavFailure{}));
     }
     return SyncExit::Done;
@@ -364,7 +392,7 @@ int SyncStop(platform::SystemServices& services)
     const QString path = folder->folder.path(core::DataFile::HomeworkSync);
     const core::SyncStateFile file = core::ReadSyncState(path);
     if (!file.state && file.problem.isEmpty()) {
-        Say(Tr("Homework sync is not set up."));
+        Say(QCoreApplication::translate("SyncCommands", "Homework sync is not set up."));
         return SyncExit::Done;
     }
     if (file.state) {
@@ -373,11 +401,14 @@ int SyncStop(platform::SystemServices& services)
         });
     }
     if (!QFile::remove(path)) {
-        Complain(Tr("%1 could not be removed.").arg(QDir::toNativeSeparators(path)));
+        Complain(QCoreApplication::translate("SyncCommands", "%1 could not be removed.")
+                     .arg(QDir::toNativeSeparators(path)));
         return SyncExit::Failed;
     }
-    Say(Tr("Homework is no longer synced, and the password is forgotten. The tasks on the "
-           "server and the list here stay as they are."));
+    Say(QCoreApplication::translate(
+        "SyncCommands",
+        "Homework is no longer synced, and the password is forgotten. The tasks on the "
+        "server and the list here stay as they are."));
     return SyncExit::Done;
 }
 
@@ -401,21 +432,22 @@ int ExportIcs(const CommandLine& command, platform::SystemServices& services)
     QList<std::pair<QString, core::TaskContent>> tasks;
     for (const core::LocalRow& row : rows) {
         const int occurrence = seen[row.text]++;
-        const QString uid =
-            !row.uid.isEmpty()
-                ? row.uid
-                : QUuid::createUuidV5(space, row.text + QLatin1Char('#') +
-                                                 QString::number(occurrence))
-                      .toString(QUuid::WithoutBraces);
+        const QString uid = !row.uid.isEmpty()
+                                ? row.uid
+                                : QUuid::createUuidV5(space, row.text + QLatin1Char('#') +
+                                                                 QString::number(occurrence))
+                                      .toString(QUuid::WithoutBraces);
         const QList<core::HomeworkRow> parsed = core::HomeworkRowsFromLines({row.text});
         tasks.append({uid, core::ContentOfRow(parsed.constFirst())});
     }
     const QByteArray calendar = core::TaskCalendar(tasks, QDateTime::currentDateTimeUtc());
     if (!core::ReplaceFile(command.file, calendar)) {
-        Complain(Tr("%1 could not be written.").arg(QDir::toNativeSeparators(command.file)));
+        Complain(QCoreApplication::translate("SyncCommands", "%1 could not be written.")
+                     .arg(QDir::toNativeSeparators(command.file)));
         return SyncExit::Failed;
     }
-    Say(Tr("Wrote %n homework to %1.", nullptr, int(tasks.size()))
+    Say(QCoreApplication::translate("SyncCommands", "Wrote %n homework to %1.", nullptr,
+                                    int(tasks.size()))
             .arg(QDir::toNativeSeparators(command.file)));
     return SyncExit::Done;
 }

@@ -15,12 +15,12 @@ namespace SyncExit
 {
 enum {
     Done = 0,
-    Failed = 1,       // the server not reached, a file not read or written
-    Usage = 2,        // as for a wrong option; also plain HTTP not accepted
-    FolderBusy = 3,   // Tavelin runs with the data folder: nothing was done
-    Refused = 4,      // the server refused the user name or password
-    Stopped = 5,      // one side lost all its tasks: nothing was changed
-    NotSetUp = 6,     // --sync-now without --sync-setup first
+    Failed = 1,     // the server not reached, a file not read or written
+    Usage = 2,      // as for a wrong option; also plain HTTP not accepted
+    FolderBusy = 3, // Tavelin runs with the data folder: nothing was done
+    Refused = 4,    // the server refused the user name or password
+    Stopped = 5,    // one side lost all its tasks: nothing was changed
+    NotSetUp = 6,   // --sync-now without --sync-setup first
 };
 }
 

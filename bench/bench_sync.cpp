@@ -43,10 +43,10 @@ Measure Sync(platform::SystemServices& services, const QUrl& url, const QString&
     std::unique_ptr<core::CalDav> dav = services.calDav(url, user, password, false);
     QElapsedTimer timer;
     timer.start();
-    core::HomeworkSync sync(*dav, core::MatchRows(rows, state.tasks), state,
-                            {QDateTime::currentDateTimeUtc(), QStringLiteral(" (conflict)"), false});
-    const core::SyncResult result =
-        Await<core::SyncResult>([&](auto done) { sync.start(done); });
+    core::HomeworkSync sync(
+        *dav, core::MatchRows(rows, state.tasks), state,
+        {QDateTime::currentDateTimeUtc(), QStringLiteral(" (conflict)"), false});
+    const core::SyncResult result = Await<core::SyncResult>([&](auto done) { sync.start(done); });
     const qint64 msecs = timer.elapsed();
     rows.clear();
     for (const core::LocalRow& row : result.rows)
@@ -86,9 +86,8 @@ int main(int argc, char** argv)
             return 1;
         }
         using Made = core::Expected<core::DavCalendar, core::DavFailure>;
-        const Made made = Await<Made>([&](auto done) {
-            dav->makeCalendar(found->home, QStringLiteral("Bench"), done);
-        });
+        const Made made = Await<Made>(
+            [&](auto done) { dav->makeCalendar(found->home, QStringLiteral("Bench"), done); });
         if (!made) {
             std::fprintf(stderr, "%s\n", qPrintable(made.error().text));
             return 1;
@@ -106,8 +105,8 @@ int main(int argc, char** argv)
         Print("  first sync", count, Sync(services, server, user, password, rows, state));
         Print("  nothing changed", count, Sync(services, server, user, password, rows, state));
         // Edits in place: the due moment moved, the name kept.
-        rows[count / 2] = QStringLiteral("Homework %1=").arg(count / 2) +
-                          core::HomeworkDue(day, QTime(9, 30));
+        rows[count / 2] =
+            QStringLiteral("Homework %1=").arg(count / 2) + core::HomeworkDue(day, QTime(9, 30));
         Print("  one row changed", count, Sync(services, server, user, password, rows, state));
         for (int i = 0; i < 10; ++i)
             rows[i] = QStringLiteral("Homework %1=").arg(i) + core::HomeworkDue(day, QTime(10, 0));

@@ -45,7 +45,7 @@ struct DavCalendar {
 };
 
 struct DavDiscovery {
-    QUrl home;                  // where new calendars are made
+    QUrl home;                    // where new calendars are made
     QList<DavCalendar> calendars; // those holding tasks, in the server's order
 };
 

@@ -37,8 +37,7 @@ QString ContentKey(const TaskContent& content)
 // before and after it.
 using Gap = std::pair<QString, QString>;
 
-template <typename Known>
-QList<Gap> Gaps(qsizetype count, Known known)
+template <typename Known> QList<Gap> Gaps(qsizetype count, Known known)
 {
     QList<Gap> gaps(count);
     QString before;
@@ -116,8 +115,7 @@ private:
 
     void readServer();
     View viewOf(const SyncedTask& task, ServerVersion& version);
-    void settleKnown(const SyncedTask& task, qsizetype row, View view,
-                     const ServerVersion& server);
+    void settleKnown(const SyncedTask& task, qsizetype row, View view, const ServerVersion& server);
     void settleAgreed(const SyncedTask& task, qsizetype row, const ServerVersion& server);
     void settleUnknown(const QList<qsizetype>& rows, QList<ServerVersion> tasks);
     void create(const QString& uid, const QString& text);
@@ -454,8 +452,8 @@ SyncPlan Planner::plan()
         const bool listEmptied = input.isEmpty();
         if (serverEmptied || listEmptied) {
             SyncPlan stopped;
-            stopped.stop = serverEmptied ? SyncPlan::Stop::ServerEmptied
-                                         : SyncPlan::Stop::ListEmptied;
+            stopped.stop =
+                serverEmptied ? SyncPlan::Stop::ServerEmptied : SyncPlan::Stop::ListEmptied;
             stopped.lost = agreed;
             stopped.rows = input;
             stopped.state = old;
@@ -775,8 +773,7 @@ struct HomeworkSync::Run : std::enable_shared_from_this<HomeworkSync::Run> {
             return startRound();
         if (again && !result.failure)
             result.failure = DavFailure{DavFailure::Precondition, QString()};
-        result.outcome = result.failure ? SyncResult::Outcome::Partly
-                                        : SyncResult::Outcome::Synced;
+        result.outcome = result.failure ? SyncResult::Outcome::Partly : SyncResult::Outcome::Synced;
         if (result.outcome == SyncResult::Outcome::Synced)
             state.lastSynced = options.now;
         finish();
@@ -803,8 +800,7 @@ struct HomeworkSync::Run : std::enable_shared_from_this<HomeworkSync::Run> {
     }
 };
 
-HomeworkSync::HomeworkSync(CalDav& dav, QList<LocalRow> rows, SyncState state,
-                           SyncOptions options)
+HomeworkSync::HomeworkSync(CalDav& dav, QList<LocalRow> rows, SyncState state, SyncOptions options)
     : run(std::make_shared<Run>(dav, std::move(rows), std::move(state), std::move(options)))
 {
 }

@@ -43,10 +43,7 @@ struct LocalRow {
     QString uid;
     QString text; // the row's line in hw.dat
 
-    bool operator==(const LocalRow& other) const
-    {
-        return uid == other.uid && text == other.text;
-    }
+    bool operator==(const LocalRow& other) const { return uid == other.uid && text == other.text; }
 };
 
 // The tasks the rows of hw.dat are: a row whose line is the one last agreed
@@ -94,7 +91,7 @@ struct SyncPlan {
     QList<LocalRow> rows; // the list after the sync
     SyncState state;      // the state once every write succeeded
     QList<SyncWrite> writes;
-    int received = 0;     // rows added, changed or removed here
+    int received = 0; // rows added, changed or removed here
     int conflicts = 0;
     QStringList skipped; // items that could not be read: where and why
 };

@@ -45,8 +45,7 @@ QString Text(const char* text)
 QString OneLine(QString text)
 {
     for (QChar& c : text) {
-        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar(0x1a) ||
-            c == QChar(0))
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar(0x1a) || c == QChar(0))
             c = QLatin1Char(' ');
     }
     return text;

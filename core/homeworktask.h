@@ -28,10 +28,7 @@ struct TaskContent {
 
     bool sameName(const TaskContent& other) const { return name == other.name; }
     bool sameDue(const TaskContent& other) const;
-    bool operator==(const TaskContent& other) const
-    {
-        return sameName(other) && sameDue(other);
-    }
+    bool operator==(const TaskContent& other) const { return sameName(other) && sameDue(other); }
     bool operator!=(const TaskContent& other) const { return !(*this == other); }
 };
 

@@ -27,11 +27,6 @@ constexpr int MaxRedirects = 5;
 // Items fetched in one request.
 constexpr int BatchSize = 100;
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("CalDav", text);
-}
-
 QString Origin(const QUrl& url)
 {
     return url.scheme() + QStringLiteral("://") + url.host().toLower() + QLatin1Char(':') +
@@ -109,14 +104,17 @@ std::optional<DavFailure> CalDavClient::Refusal(const QUrl& url, bool plainHttp)
     if (!url.isValid() || url.host().isEmpty() ||
         (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
         return DavFailure{DavFailure::BadAnswer,
-                          Tr("%1 is no server address: it must start with https://.")
+                          QCoreApplication::translate(
+                              "CalDav", "%1 is no server address: it must start with https://.")
                               .arg(url.toDisplayString(QUrl::RemoveUserInfo))};
     if (scheme == QLatin1String("http") && !plainHttp && !IsThisComputer(url.host()))
         return DavFailure{
             DavFailure::PlainHttp,
-            Tr("%1 uses plain HTTP: anyone on the network between this computer and the "
-               "server could read your password and your homework, and change them. Tavelin "
-               "uses plain HTTP only to this computer, unless you accept that risk.")
+            QCoreApplication::translate(
+                "CalDav",
+                "%1 uses plain HTTP: anyone on the network between this computer and the "
+                "server could read your password and your homework, and change them. Tavelin "
+                "uses plain HTTP only to this computer, unless you accept that risk.")
                 .arg(Shown(url))};
     return std::nullopt;
 }
@@ -145,19 +143,21 @@ void CalDavClient::send(const QByteArray& verb, const QUrl& url, const QByteArra
     pending.insert(reply, {verb, body, headers, std::move(handler), redirects, false, false, {}});
 
     QPointer<QNetworkReply> watched(reply);
-    connect(reply, &QNetworkReply::downloadProgress, this, [this, watched](qint64 received, qint64 total) {
-        const auto found = pending.find(watched.data());
-        if (!watched || found == pending.end() ||
-            (received <= MaxAnswerBytes && total <= MaxAnswerBytes))
-            return;
-        found->tooLarge = true;
-        watched->abort();
-    });
-    connect(reply, &QNetworkReply::sslErrors, this, [this, watched](const QList<QSslError>& errors) {
-        const auto found = pending.find(watched.data());
-        if (watched && found != pending.end() && !errors.isEmpty())
-            found->certificate = errors.constFirst().errorString();
-    });
+    connect(reply, &QNetworkReply::downloadProgress, this,
+            [this, watched](qint64 received, qint64 total) {
+                const auto found = pending.find(watched.data());
+                if (!watched || found == pending.end() ||
+                    (received <= MaxAnswerBytes && total <= MaxAnswerBytes))
+                    return;
+                found->tooLarge = true;
+                watched->abort();
+            });
+    connect(reply, &QNetworkReply::sslErrors, this,
+            [this, watched](const QList<QSslError>& errors) {
+                const auto found = pending.find(watched.data());
+                if (watched && found != pending.end() && !errors.isEmpty())
+                    found->certificate = errors.constFirst().errorString();
+            });
     auto* deadline = new QTimer(reply);
     deadline->setSingleShot(true);
     connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
@@ -183,31 +183,39 @@ DavFailure CalDavClient::failureOf(QNetworkReply* reply, int status) const
     const Pending& request = pending[reply];
     if (request.tooLarge)
         return {DavFailure::BadAnswer,
-                Tr("The server %1 sent an answer larger than Tavelin accepts.").arg(where)};
-    if (!request.certificate.isEmpty() ||
-        reply->error() == QNetworkReply::SslHandshakeFailedError)
+                QCoreApplication::translate(
+                    "CalDav", "The server %1 sent an answer larger than Tavelin accepts.")
+                    .arg(where)};
+    if (!request.certificate.isEmpty() || reply->error() == QNetworkReply::SslHandshakeFailedError)
         return {DavFailure::Certificate,
-                Tr("The server %1 could not prove who it is: its certificate is not valid (%2). "
-                   "Tavelin sent it nothing.")
+                QCoreApplication::translate(
+                    "CalDav",
+                    "The server %1 could not prove who it is: its certificate is not valid (%2). "
+                    "Tavelin sent it nothing.")
                     .arg(where, request.certificate.isEmpty() ? reply->errorString()
                                                               : request.certificate)};
     if (status == 401 || reply->error() == QNetworkReply::AuthenticationRequiredError)
         return {DavFailure::Authentication,
-                Tr("The server %1 did not accept the user name or password.").arg(where)};
+                QCoreApplication::translate(
+                    "CalDav", "The server %1 did not accept the user name or password.")
+                    .arg(where)};
     if (status == 412)
         return {DavFailure::Precondition, QString()};
     if (status == 404 || status == 410)
-        return {DavFailure::Missing, Tr("There is no task list at %1.").arg(where)};
+        return {DavFailure::Missing,
+                QCoreApplication::translate("CalDav", "There is no task list at %1.").arg(where)};
     if (status == 0) {
         if (reply->error() == QNetworkReply::OperationCanceledError ||
             reply->error() == QNetworkReply::TimeoutError)
             return {DavFailure::Unreachable,
-                    Tr("The server %1 did not answer in time.").arg(where)};
+                    QCoreApplication::translate("CalDav", "The server %1 did not answer in time.")
+                        .arg(where)};
         return {DavFailure::Unreachable,
-                Tr("The server %1 cannot be reached: %2").arg(where, reply->errorString())};
+                QCoreApplication::translate("CalDav", "The server %1 cannot be reached: %2")
+                    .arg(where, reply->errorString())};
     }
     return {DavFailure::Server,
-            Tr("The server %1 answered with an error: %2 %3")
+            QCoreApplication::translate("CalDav", "The server %1 answered with an error: %2 %3")
                 .arg(where, QString::number(status),
                      reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString())};
 }
@@ -228,9 +236,11 @@ void CalDavClient::answered(QNetworkReply* reply)
         pending.erase(found);
         if (request.redirects >= MaxRedirects) {
             Answer answer;
-            answer.failure = DavFailure{DavFailure::BadAnswer,
-                                        Tr("The server %1 sends Tavelin round in circles.")
-                                            .arg(Shown(reply->url()))};
+            answer.failure =
+                DavFailure{DavFailure::BadAnswer,
+                           QCoreApplication::translate(
+                               "CalDav", "The server %1 sends Tavelin round in circles.")
+                               .arg(Shown(reply->url()))};
             request.handler(answer);
             return;
         }
@@ -289,8 +299,10 @@ void CalDavClient::findPrincipal(const QUrl& url, bool wellKnownTried,
              if (answer.failure)
                  return failed(*answer.failure);
              const std::optional<Multistatus> status = ReadMultistatus(answer.body, answer.url);
-             const DavFailure nothing{DavFailure::Missing,
-                                      Tr("No CalDAV server was found at %1.").arg(Shown(server))};
+             const DavFailure nothing{
+                 DavFailure::Missing,
+                 QCoreApplication::translate("CalDav", "No CalDAV server was found at %1.")
+                     .arg(Shown(server))};
              if (!status || status->responses.isEmpty())
                  return failed(nothing);
              const DavProperties& found = status->responses.constFirst().properties;
@@ -322,9 +334,11 @@ void CalDavClient::findHome(const QUrl& principal, core::DavAnswer<core::DavDisc
              const std::optional<Multistatus> status = ReadMultistatus(answer.body, answer.url);
              if (!status || status->responses.isEmpty() ||
                  status->responses.constFirst().properties.calendarHome.isEmpty())
-                 return done(DavFailure{
-                     DavFailure::Missing,
-                     Tr("The server %1 keeps no calendars for this user.").arg(Shown(server))});
+                 return done(
+                     DavFailure{DavFailure::Missing,
+                                QCoreApplication::translate(
+                                    "CalDav", "The server %1 keeps no calendars for this user.")
+                                    .arg(Shown(server))});
              findCalendars(
                  Folder(at(answer.url, status->responses.constFirst().properties.calendarHome)),
                  done);
@@ -339,9 +353,11 @@ void CalDavClient::findCalendars(const QUrl& home, core::DavAnswer<core::DavDisc
                  return done(*answer.failure);
              const std::optional<Multistatus> status = ReadMultistatus(answer.body, answer.url);
              if (!status)
-                 return done(DavFailure{
-                     DavFailure::BadAnswer,
-                     Tr("The server %1 gave an answer Tavelin cannot read.").arg(Shown(home))});
+                 return done(
+                     DavFailure{DavFailure::BadAnswer,
+                                QCoreApplication::translate(
+                                    "CalDav", "The server %1 gave an answer Tavelin cannot read.")
+                                    .arg(Shown(home))});
              core::DavDiscovery discovery;
              discovery.home = home;
              for (const DavResponse& response : status->responses) {
@@ -406,9 +422,11 @@ void CalDavClient::list(const QUrl& collection, bool syncCollection, const QStri
              }
              const std::optional<Multistatus> status = ReadMultistatus(answer.body, answer.url);
              if (!status)
-                 return done(DavFailure{DavFailure::BadAnswer,
-                                        Tr("The server %1 gave an answer Tavelin cannot read.")
-                                            .arg(Shown(collection))});
+                 return done(
+                     DavFailure{DavFailure::BadAnswer,
+                                QCoreApplication::translate(
+                                    "CalDav", "The server %1 gave an answer Tavelin cannot read.")
+                                    .arg(Shown(collection))});
              core::DavListing listing;
              listing.complete = token.isEmpty();
              listing.syncToken = status->syncToken;
@@ -434,9 +452,11 @@ void CalDavClient::listByEtag(const QUrl& collection, core::DavAnswer<core::DavL
                  return done(*answer.failure);
              const std::optional<Multistatus> status = ReadMultistatus(answer.body, answer.url);
              if (!status)
-                 return done(DavFailure{DavFailure::BadAnswer,
-                                        Tr("The server %1 gave an answer Tavelin cannot read.")
-                                            .arg(Shown(collection))});
+                 return done(
+                     DavFailure{DavFailure::BadAnswer,
+                                QCoreApplication::translate(
+                                    "CalDav", "The server %1 gave an answer Tavelin cannot read.")
+                                    .arg(Shown(collection))});
              core::DavListing listing;
              listing.complete = true;
              for (const DavResponse& response : status->responses) {
@@ -455,8 +475,7 @@ void CalDavClient::fetch(const QUrl& collection, const QStringList& hrefs,
     fetchBatch(collection, hrefs, {}, std::move(done));
 }
 
-void CalDavClient::fetchBatch(const QUrl& collection, QStringList hrefs,
-                              QList<core::DavItem> got,
+void CalDavClient::fetchBatch(const QUrl& collection, QStringList hrefs, QList<core::DavItem> got,
                               core::DavAnswer<QList<core::DavItem>> done)
 {
     if (hrefs.isEmpty()) {
@@ -471,14 +490,16 @@ void CalDavClient::fetchBatch(const QUrl& collection, QStringList hrefs,
                  return done(*answer.failure);
              const std::optional<Multistatus> status = ReadMultistatus(answer.body, answer.url);
              if (!status)
-                 return done(DavFailure{DavFailure::BadAnswer,
-                                        Tr("The server %1 gave an answer Tavelin cannot read.")
-                                            .arg(Shown(collection))});
+                 return done(
+                     DavFailure{DavFailure::BadAnswer,
+                                QCoreApplication::translate(
+                                    "CalDav", "The server %1 gave an answer Tavelin cannot read.")
+                                    .arg(Shown(collection))});
              for (const DavResponse& response : status->responses) {
                  if (response.status >= 300 || response.properties.calendarData.isEmpty())
                      continue;
-                 got.append({response.href, response.properties.etag,
-                             response.properties.calendarData});
+                 got.append(
+                     {response.href, response.properties.etag, response.properties.calendarData});
              }
              fetchBatch(collection, hrefs, got, done);
          });

@@ -33,8 +33,8 @@ class CalDavClient : public QObject, public core::CalDav
 public:
     // server: the address the user gave. plainHttp: the user accepted plain
     // HTTP to a computer other than this one.
-    CalDavClient(const QUrl& server, const QString& user, const QString& password,
-                 bool plainHttp, QObject* parent = nullptr);
+    CalDavClient(const QUrl& server, const QString& user, const QString& password, bool plainHttp,
+                 QObject* parent = nullptr);
     ~CalDavClient() override;
 
     void discover(core::DavAnswer<core::DavDiscovery> done) override;

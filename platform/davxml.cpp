@@ -70,8 +70,7 @@ void ReadProperty(QXmlStreamReader& xml, DavProperties& properties)
     } else if (Is(xml, Dav, "getetag")) {
         properties.etag = xml.readElementText(QXmlStreamReader::SkipChildElements).trimmed();
     } else if (Is(xml, CalDavNs, "calendar-data")) {
-        properties.calendarData =
-            xml.readElementText(QXmlStreamReader::SkipChildElements).toUtf8();
+        properties.calendarData = xml.readElementText(QXmlStreamReader::SkipChildElements).toUtf8();
     } else if (Is(xml, Dav, "current-user-principal")) {
         properties.principal = InnerHref(xml);
     } else if (Is(xml, CalDavNs, "calendar-home-set")) {

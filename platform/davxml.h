@@ -31,7 +31,7 @@ struct DavProperties {
 };
 
 struct DavResponse {
-    QString href; // absolute path, fully encoded
+    QString href;   // absolute path, fully encoded
     int status = 0; // the response's own status, where it gives one
     DavProperties properties;
 };

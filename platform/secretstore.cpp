@@ -48,9 +48,8 @@ template <typename Job> Job* Start(const QString& key, std::function<void(Job&)>
 
 void ReadSecret(const QString& key, std::function<void(const SecretAnswer&)> done)
 {
-    auto* job = Start<QKeychain::ReadPasswordJob>(key, [done](QKeychain::ReadPasswordJob& job) {
-        done(AnswerOf(job, job.textData()));
-    });
+    auto* job = Start<QKeychain::ReadPasswordJob>(
+        key, [done](QKeychain::ReadPasswordJob& job) { done(AnswerOf(job, job.textData())); });
     job->start();
 }
 

@@ -305,8 +305,7 @@ void SystemServices::writeSecret(const QString& key, const QString& secret,
     WriteSecret(key, secret, std::move(done));
 }
 
-void SystemServices::forgetSecret(const QString& key,
-                                  std::function<void(const SecretAnswer&)> done)
+void SystemServices::forgetSecret(const QString& key, std::function<void(const SecretAnswer&)> done)
 {
     ForgetSecret(key, std::move(done));
 }

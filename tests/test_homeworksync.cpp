@@ -188,9 +188,8 @@ void PhoneEdits(MemoryDav& dav, const QString& name, const QString& newText)
 {
     const QString href = FindHref(dav, name);
     const TaskItem read = ReadTaskItem(dav.items[href].data);
-    const auto changed =
-        ChangedTaskItem(dav.items[href].data, ContentOfRow(Parse(newText)),
-                        int(TaskPart::Name) | int(TaskPart::Due), Now);
+    const auto changed = ChangedTaskItem(dav.items[href].data, ContentOfRow(Parse(newText)),
+                                         int(TaskPart::Name) | int(TaskPart::Due), Now);
     QVERIFY(changed.has_value());
     Q_UNUSED(read)
     dav.store(href, *changed);
@@ -265,15 +264,22 @@ void TestHomeworkSync::itemsFromElsewhere_data()
     };
     const QDateTime berlin(QDate(2027, 3, 5), QTime(11, 30), QTimeZone("Europe/Berlin"));
     const QDateTime local = berlin.toLocalTime();
-    QTest::newRow("due in UTC") << todo("DUE:20270305T103000Z\r\n") << int(TaskItem::Task) << false
-                                << "Read=" + HomeworkDue(QDateTime(QDate(2027, 3, 5), QTime(10, 30), Qt::UTC).toLocalTime().date(), QDateTime(QDate(2027, 3, 5), QTime(10, 30), Qt::UTC).toLocalTime().time());
+    QTest::newRow("due in UTC")
+        << todo("DUE:20270305T103000Z\r\n") << int(TaskItem::Task) << false
+        << "Read=" + HomeworkDue(
+                         QDateTime(QDate(2027, 3, 5), QTime(10, 30), Qt::UTC).toLocalTime().date(),
+                         QDateTime(QDate(2027, 3, 5), QTime(10, 30), Qt::UTC).toLocalTime().time());
     QTest::newRow("due in a named zone")
-        << head + "BEGIN:VTIMEZONE\r\nTZID:Europe/Berlin\r\nBEGIN:STANDARD\r\nDTSTART:19701025T030000\r\n"
-                  "TZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\nRRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU\r\n"
-                  "END:STANDARD\r\nBEGIN:DAYLIGHT\r\nDTSTART:19700329T020000\r\nTZOFFSETFROM:+0100\r\n"
-                  "TZOFFSETTO:+0200\r\nRRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU\r\nEND:DAYLIGHT\r\n"
-                  "END:VTIMEZONE\r\nBEGIN:VTODO\r\nUID:a\r\nSUMMARY:Read\r\n"
-                  "DUE;TZID=Europe/Berlin:20270305T113000\r\nEND:VTODO\r\n" + tail
+        << head +
+               "BEGIN:VTIMEZONE\r\nTZID:Europe/"
+               "Berlin\r\nBEGIN:STANDARD\r\nDTSTART:19701025T030000\r\n"
+               "TZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\nRRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-"
+               "1SU\r\n"
+               "END:STANDARD\r\nBEGIN:DAYLIGHT\r\nDTSTART:19700329T020000\r\nTZOFFSETFROM:+0100\r\n"
+               "TZOFFSETTO:+0200\r\nRRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU\r\nEND:DAYLIGHT\r\n"
+               "END:VTIMEZONE\r\nBEGIN:VTODO\r\nUID:a\r\nSUMMARY:Read\r\n"
+               "DUE;TZID=Europe/Berlin:20270305T113000\r\nEND:VTODO\r\n" +
+               tail
         << int(TaskItem::Task) << false << "Read=" + HomeworkDue(local.date(), local.time());
     QTest::newRow("floating: the wall-clock time here")
         << todo("DUE:20270305T113000\r\n") << int(TaskItem::Task) << false << "Read=" + Due(5);
@@ -298,8 +304,8 @@ void TestHomeworkSync::itemsFromElsewhere_data()
     QTest::newRow("a UID holding a carriage return")
         << head + "BEGIN:VTODO\r\nUID:b\r]x\r\nEND:VTODO\r\n" + tail << int(TaskItem::Unreadable)
         << false << "";
-    QTest::newRow("not iCalendar") << QByteArray("<html>oops</html>") << int(TaskItem::Unreadable)
-                                   << false << "";
+    QTest::newRow("not iCalendar")
+        << QByteArray("<html>oops</html>") << int(TaskItem::Unreadable) << false << "";
     QTest::newRow("empty") << QByteArray() << int(TaskItem::Unreadable) << false << "";
     QTest::newRow("nested ten thousand deep")
         << head + QByteArray("BEGIN:X\r\n").repeated(10000) + tail << int(TaskItem::Unreadable)
@@ -338,27 +344,28 @@ void TestHomeworkSync::writesKeepWhatOthersSet()
                                  "X-PHONE-COLOR:red", "TRIGGER:-PT15M", "UID:p1"})
             QVERIFY2(ics.contains(kept), kept);
     };
-    const auto renamed = ChangedTaskItem(phone, ContentOfRow(Parse(Row("Read more", 9))),
-                                         int(TaskPart::Name), Now);
+    const auto renamed =
+        ChangedTaskItem(phone, ContentOfRow(Parse(Row("Read more", 9))), int(TaskPart::Name), Now);
     QVERIFY(renamed);
     keeps(*renamed);
     QVERIFY(renamed->contains("SUMMARY:Read more"));
     QVERIFY(renamed->contains("DUE:20270305T103000Z")); // its due moment left alone
-    const auto moved = ChangedTaskItem(phone, ContentOfRow(Parse(Row("Read", 9))),
-                                       int(TaskPart::Due), Now);
+    const auto moved =
+        ChangedTaskItem(phone, ContentOfRow(Parse(Row("Read", 9))), int(TaskPart::Due), Now);
     QVERIFY(moved);
     keeps(*moved);
     QCOMPARE(ReadTaskItem(*moved).task.content.due, ContentOfRow(Parse(Row("Read", 9))).due);
     QCOMPARE(moved->count("BEGIN:VALARM"), 3);
     // An undated value: the phone's own description stays.
-    const auto undated = ChangedTaskItem(phone, ContentOfRow(Parse("Read=soon")),
-                                         int(TaskPart::Due), Now);
+    const auto undated =
+        ChangedTaskItem(phone, ContentOfRow(Parse("Read=soon")), int(TaskPart::Due), Now);
     keeps(*undated);
     QVERIFY(!undated->contains("\r\nDUE"));
     QCOMPARE(ReadTaskItem(*undated).task.content.undated, QStringLiteral("soon"));
     const auto completed = CompletedTaskItem(phone, Now);
     keeps(*completed);
-    for (const char* mark : {"STATUS:COMPLETED", "PERCENT-COMPLETE:100", "COMPLETED:20270301T090000Z"})
+    for (const char* mark :
+         {"STATUS:COMPLETED", "PERCENT-COMPLETE:100", "COMPLETED:20270301T090000Z"})
         QVERIFY2(completed->contains(mark), mark);
     QVERIFY(ReadTaskItem(*completed).task.done);
     QVERIFY(!ChangedTaskItem("not a task", {}, int(TaskPart::Name), Now));
@@ -376,10 +383,9 @@ void TestHomeworkSync::threeWay_data()
     QTest::addColumn<int>("conflicts");
     const QString was = Row("Read", 5);
     QTest::newRow("nothing changed") << was << was << QStringList{was} << "" << 0;
-    QTest::newRow("renamed here") << Row("Read more", 5) << was
-                                  << QStringList{Row("Read more", 5)} << "U" << 0;
-    QTest::newRow("moved there") << was << Row("Read", 8) << QStringList{Row("Read", 8)} << ""
-                                 << 0;
+    QTest::newRow("renamed here") << Row("Read more", 5) << was << QStringList{Row("Read more", 5)}
+                                  << "U" << 0;
+    QTest::newRow("moved there") << was << Row("Read", 8) << QStringList{Row("Read", 8)} << "" << 0;
     QTest::newRow("renamed here, moved there: both kept")
         << Row("Read more", 5) << Row("Read", 8) << QStringList{Row("Read more", 8)} << "U" << 0;
     QTest::newRow("the same change on both sides")
@@ -388,12 +394,13 @@ void TestHomeworkSync::threeWay_data()
         << Row("Read", 7) << Row("Read", 8)
         << QStringList{Row("Read", 8), Row("Read (conflict)", 7)} << "C" << 1;
     QTest::newRow("deleted here: completed there") << "-" << was << QStringList{} << "D" << 0;
-    QTest::newRow("deleted here, changed there: back") << "-" << Row("Read", 8)
-                                                       << QStringList{Row("Read", 8)} << "" << 0;
+    QTest::newRow("deleted here, changed there: back")
+        << "-" << Row("Read", 8) << QStringList{Row("Read", 8)} << "" << 0;
     QTest::newRow("completed there") << was << "done" << QStringList{} << "" << 0;
     QTest::newRow("completed there, changed here: kept as a new task")
         << Row("Read", 7) << "done" << QStringList{Row("Read (conflict)", 7)} << "C" << 1;
-    QTest::newRow("both done with it") << "-" << "done" << QStringList{} << "" << 0;
+    QTest::newRow("both done with it") << "-"
+                                       << "done" << QStringList{} << "" << 0;
     QTest::newRow("removed there") << was << "-" << QStringList{} << "" << 0;
     QTest::newRow("removed there, changed here: sent again")
         << Row("Read", 7) << "-" << QStringList{Row("Read", 7)} << "C" << 0;
@@ -426,7 +433,8 @@ void TestHomeworkSync::threeWay()
         fetched.append({href, QStringLiteral("\"2\""), *changed});
     }
     if (there != QLatin1String("-"))
-        listing.items.append({href, there == was ? QStringLiteral("\"1\"") : QStringLiteral("\"2\"")});
+        listing.items.append(
+            {href, there == was ? QStringLiteral("\"1\"") : QStringLiteral("\"2\"")});
 
     const SyncPlan plan = PlanSync(local, state, listing, fetched, {Now, " (conflict)", false});
     QStringList after;
@@ -463,8 +471,8 @@ void TestHomeworkSync::rowsKnownAgain_data()
                                  << QStringList{"t0", "t2"};
     QTest::newRow("its date changed in place")
         << QStringList{a, b, c} << QStringList{a, Row("B", 9), c} << QStringList{"t0", "t1", "t2"};
-    QTest::newRow("renamed at the end") << QStringList{a, b} << QStringList{a, Row("B2", 2)}
-                                        << QStringList{"t0", "t1"};
+    QTest::newRow("renamed at the end")
+        << QStringList{a, b} << QStringList{a, Row("B2", 2)} << QStringList{"t0", "t1"};
     QTest::newRow("deleted, another added: not taken for an edit")
         << QStringList{a, b} << QStringList{a, Row("Z", 9)} << QStringList{"t0", ""};
     QTest::newRow("two rows where one was")
@@ -495,18 +503,18 @@ void TestHomeworkSync::rowsChangedDuringASync_data()
     QTest::newRow("left alone") << QStringList{"a:A", "b:B", "c:C"}
                                 << QStringList{"a:A", "b:B2", "n:N"}
                                 << QStringList{"a:A", "b:B2", "n:N"};
-    QTest::newRow("added meanwhile") << QStringList{"a:A", "b:B", "c:C", ":D"}
-                                     << QStringList{"a:A", "b:B", "c:C"}
-                                     << QStringList{"a:A", "b:B", "c:C", ":D"};
+    QTest::newRow("added meanwhile")
+        << QStringList{"a:A", "b:B", "c:C", ":D"} << QStringList{"a:A", "b:B", "c:C"}
+        << QStringList{"a:A", "b:B", "c:C", ":D"};
     QTest::newRow("changed meanwhile, not by the sync")
         << QStringList{"a:A2", "b:B", "c:C"} << QStringList{"a:A", "b:B", "c:C"}
         << QStringList{"a:A2", "b:B", "c:C"};
     QTest::newRow("changed meanwhile and by the sync: both")
         << QStringList{"a:A2", "b:B", "c:C"} << QStringList{"a:A3", "b:B", "c:C"}
         << QStringList{"a:A3", ":A2 (conflict)=", "b:B", "c:C"};
-    QTest::newRow("deleted meanwhile") << QStringList{"b:B", "c:C"}
-                                       << QStringList{"a:A", "b:B", "c:C"}
-                                       << QStringList{"b:B", "c:C"};
+    QTest::newRow("deleted meanwhile")
+        << QStringList{"b:B", "c:C"} << QStringList{"a:A", "b:B", "c:C"}
+        << QStringList{"b:B", "c:C"};
     QTest::newRow("deleted meanwhile, changed by the sync: back")
         << QStringList{"b:B", "c:C"} << QStringList{"a:A3", "b:B", "c:C"}
         << QStringList{"a:A3", "b:B", "c:C"};
@@ -527,8 +535,8 @@ void TestHomeworkSync::rowsChangedDuringASync()
         return out;
     };
     QStringList got;
-    const QList<LocalRow> merged = MergeSyncedRows(
-        list(current), list({"a:A", "b:B", "c:C"}), list(synced), QStringLiteral(" (conflict)"));
+    const QList<LocalRow> merged = MergeSyncedRows(list(current), list({"a:A", "b:B", "c:C"}),
+                                                   list(synced), QStringLiteral(" (conflict)"));
     for (const LocalRow& row : merged)
         got.append(row.uid + ':' + row.text);
     QCOMPARE(got, rows);
@@ -591,12 +599,13 @@ void TestHomeworkSync::stateFile()
     state.settings.user = QStringLiteral("student");
     state.syncToken = QStringLiteral("token-1");
     state.lastSynced = Now;
-    state.tasks.append(SyncedTask{"u1", "/u/homework/u1.ics", "\"1\"", Row("Ä", 3), Item("u1", Row("Ä", 3))});
+    state.tasks.append(
+        SyncedTask{"u1", "/u/homework/u1.ics", "\"1\"", Row("Ä", 3), Item("u1", Row("Ä", 3))});
     state.others.append(OtherItem{"/u/homework/e.ics", "\"e\""});
     if (bytes.isEmpty()) {
         QVERIFY(WriteSyncState(path, state));
-        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup |
-                                          QFile::ReadOther | QFile::WriteOther;
+        const QFile::Permissions others =
+            QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
         QCOMPARE(QFile::permissions(path) & others, QFile::Permissions());
     } else {
         QFile file(path);
