@@ -265,6 +265,20 @@ void CalDavClient::answered(QNetworkReply* reply)
     request.handler(answer);
 }
 
+// The multistatus an answer holds, or why there is none.
+core::Expected<Multistatus, DavFailure> CalDavClient::MultistatusOf(const Answer& answer,
+                                                                    const QUrl& where)
+{
+    if (answer.failure)
+        return *answer.failure;
+    if (std::optional<Multistatus> status = ReadMultistatus(answer.body, answer.url))
+        return *status;
+    return DavFailure{
+        DavFailure::BadAnswer,
+        QCoreApplication::translate("CalDav", "The server %1 gave an answer Tavelin cannot read.")
+            .arg(Shown(where))};
+}
+
 QUrl CalDavClient::at(const QUrl& base, const QString& href) const
 {
     return base.resolved(QUrl::fromEncoded(href.toUtf8()));
@@ -349,15 +363,9 @@ void CalDavClient::findCalendars(const QUrl& home, core::DavAnswer<core::DavDisc
 {
     send("PROPFIND", home, DavBody::CalendarQuery(), {{"Depth", "1"}},
          [this, home, done](const Answer& answer) {
-             if (answer.failure)
-                 return done(*answer.failure);
-             const std::optional<Multistatus> status = ReadMultistatus(answer.body, answer.url);
+             const auto status = MultistatusOf(answer, home);
              if (!status)
-                 return done(
-                     DavFailure{DavFailure::BadAnswer,
-                                QCoreApplication::translate(
-                                    "CalDav", "The server %1 gave an answer Tavelin cannot read.")
-                                    .arg(Shown(home))});
+                 return done(status.error());
              core::DavDiscovery discovery;
              discovery.home = home;
              for (const DavResponse& response : status->responses) {
@@ -420,13 +428,9 @@ void CalDavClient::list(const QUrl& collection, bool syncCollection, const QStri
                      return listByEtag(collection, done);
                  return done(failure);
              }
-             const std::optional<Multistatus> status = ReadMultistatus(answer.body, answer.url);
+             const auto status = MultistatusOf(answer, collection);
              if (!status)
-                 return done(
-                     DavFailure{DavFailure::BadAnswer,
-                                QCoreApplication::translate(
-                                    "CalDav", "The server %1 gave an answer Tavelin cannot read.")
-                                    .arg(Shown(collection))});
+                 return done(status.error());
              core::DavListing listing;
              listing.complete = token.isEmpty();
              listing.syncToken = status->syncToken;
@@ -448,15 +452,9 @@ void CalDavClient::listByEtag(const QUrl& collection, core::DavAnswer<core::DavL
 {
     send("PROPFIND", collection, DavBody::EtagQuery(), {{"Depth", "1"}},
          [collection, done](const Answer& answer) {
-             if (answer.failure)
-                 return done(*answer.failure);
-             const std::optional<Multistatus> status = ReadMultistatus(answer.body, answer.url);
+             const auto status = MultistatusOf(answer, collection);
              if (!status)
-                 return done(
-                     DavFailure{DavFailure::BadAnswer,
-                                QCoreApplication::translate(
-                                    "CalDav", "The server %1 gave an answer Tavelin cannot read.")
-                                    .arg(Shown(collection))});
+                 return done(status.error());
              core::DavListing listing;
              listing.complete = true;
              for (const DavResponse& response : status->responses) {
@@ -486,15 +484,9 @@ void CalDavClient::fetchBatch(const QUrl& collection, QStringList hrefs, QList<c
     hrefs = hrefs.mid(batch.size());
     send("REPORT", collection, DavBody::Multiget(batch), {{"Depth", "1"}},
          [this, collection, hrefs, got, done](const Answer& answer) mutable {
-             if (answer.failure)
-                 return done(*answer.failure);
-             const std::optional<Multistatus> status = ReadMultistatus(answer.body, answer.url);
+             const auto status = MultistatusOf(answer, collection);
              if (!status)
-                 return done(
-                     DavFailure{DavFailure::BadAnswer,
-                                QCoreApplication::translate(
-                                    "CalDav", "The server %1 gave an answer Tavelin cannot read.")
-                                    .arg(Shown(collection))});
+                 return done(status.error());
              for (const DavResponse& response : status->responses) {
                  if (response.status >= 300 || response.properties.calendarData.isEmpty())
                      continue;

@@ -26,6 +26,8 @@ class QAuthenticator;
 namespace platform
 {
 
+struct Multistatus;
+
 class CalDavClient : public QObject, public core::CalDav
 {
     Q_OBJECT
@@ -68,6 +70,8 @@ private:
     void authenticate(QNetworkReply* reply, QAuthenticator* authenticator);
     core::DavFailure failureOf(QNetworkReply* reply, int status) const;
     QUrl at(const QUrl& base, const QString& href) const;
+    static core::Expected<Multistatus, core::DavFailure> MultistatusOf(const Answer& answer,
+                                                                       const QUrl& where);
 
     void findPrincipal(const QUrl& url, bool wellKnownTried,
                        core::DavAnswer<core::DavDiscovery> done);
