@@ -274,19 +274,25 @@ QString StopText(const core::SyncResult& result)
 {
     if (result.stop == core::SyncPlan::Stop::ServerEmptied)
         return QCoreApplication::translate(
-            "SyncCommands",
-            "The server has none of the %n tasks synced last time: it may have lost them, "
-            "or they were removed elsewhere. Nothing was changed. To remove them here "
-            "too, run tavelin --sync-now --accept-deletions; to send them to the server "
-            "again, set up the sync again with tavelin --sync-setup.",
-            nullptr, int(result.lost));
-    return QCoreApplication::translate(
-        "SyncCommands",
-        "The homework list here is empty, but %n tasks were synced last time. Nothing was "
-        "changed. To mark them all completed on the server, run tavelin --sync-now "
-        "--accept-deletions; to have them back here, set up the sync again with tavelin "
-        "--sync-setup.",
-        nullptr, int(result.lost));
+                   "SyncCommands",
+                   "The server has none of the %n tasks synced last time: it may have lost "
+                   "them, or they were removed elsewhere. Nothing was changed.",
+                   nullptr, int(result.lost)) +
+               QLatin1Char(' ') +
+               QCoreApplication::translate(
+                   "SyncCommands",
+                   "To remove them here too, run tavelin --sync-now --accept-deletions; to send "
+                   "them to the server again, set up the sync again with tavelin --sync-setup.");
+    return QCoreApplication::translate("SyncCommands",
+                                       "The homework list here is empty, but %n tasks were "
+                                       "synced last time. Nothing was changed.",
+                                       nullptr, int(result.lost)) +
+           QLatin1Char(' ') +
+           QCoreApplication::translate(
+               "SyncCommands",
+               "To mark them all completed on the server, run tavelin --sync-now "
+               "--accept-deletions; to have them back here, set up the sync again with tavelin "
+               "--sync-setup.");
 }
 
 int SyncNow(const CommandLine& command, platform::SystemServices& services)

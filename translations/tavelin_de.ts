@@ -766,20 +766,6 @@ Es wurde nichts gelesen oder geschrieben; Tavelin wird jetzt beendet.</translati
         <source>Homework is synced with &quot;%1&quot;. Run tavelin --sync-now to sync.</source>
         <translation>Die Hausaufgaben werden mit „%1“ abgeglichen. Führen Sie tavelin --sync-now aus, um abzugleichen.</translation>
     </message>
-    <message numerus="yes">
-        <source>The server has none of the %n tasks synced last time: it may have lost them, or they were removed elsewhere. Nothing was changed. To remove them here too, run tavelin --sync-now --accept-deletions; to send them to the server again, set up the sync again with tavelin --sync-setup.</source>
-        <translation>
-            <numerusform>Der Server hat keine der %n beim letzten Abgleich abgeglichenen Aufgaben mehr: Er hat sie vielleicht verloren, oder sie wurden anderswo entfernt. Es wurde nichts geändert. Um sie auch hier zu entfernen, führen Sie tavelin --sync-now --accept-deletions aus; um sie erneut an den Server zu senden, richten Sie den Abgleich mit tavelin --sync-setup neu ein.</numerusform>
-            <numerusform>Der Server hat keine der %n beim letzten Abgleich abgeglichenen Aufgaben mehr: Er hat sie vielleicht verloren, oder sie wurden anderswo entfernt. Es wurde nichts geändert. Um sie auch hier zu entfernen, führen Sie tavelin --sync-now --accept-deletions aus; um sie erneut an den Server zu senden, richten Sie den Abgleich mit tavelin --sync-setup neu ein.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>The homework list here is empty, but %n tasks were synced last time. Nothing was changed. To mark them all completed on the server, run tavelin --sync-now --accept-deletions; to have them back here, set up the sync again with tavelin --sync-setup.</source>
-        <translation>
-            <numerusform>Die Hausaufgabenliste hier ist leer, aber beim letzten Abgleich wurde %n Aufgabe abgeglichen. Es wurde nichts geändert. Um sie auf dem Server als erledigt zu markieren, führen Sie tavelin --sync-now --accept-deletions aus; um sie hier zurückzubekommen, richten Sie den Abgleich mit tavelin --sync-setup neu ein.</numerusform>
-            <numerusform>Die Hausaufgabenliste hier ist leer, aber beim letzten Abgleich wurden %n Aufgaben abgeglichen. Es wurde nichts geändert. Um sie alle auf dem Server als erledigt zu markieren, führen Sie tavelin --sync-now --accept-deletions aus; um sie hier zurückzubekommen, richten Sie den Abgleich mit tavelin --sync-setup neu ein.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Homework sync is not set up: run tavelin --sync-setup URL --user NAME first.</source>
         <translation>Der Hausaufgaben-Abgleich ist nicht eingerichtet: Führen Sie zuerst tavelin --sync-setup URL --user NAME aus.</translation>
@@ -852,6 +838,28 @@ Es wurde nichts gelesen oder geschrieben; Tavelin wird jetzt beendet.</translati
             <numerusform>%n Hausaufgabe nach %1 geschrieben.</numerusform>
             <numerusform>%n Hausaufgaben nach %1 geschrieben.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>The server has none of the %n tasks synced last time: it may have lost them, or they were removed elsewhere. Nothing was changed.</source>
+        <translation>
+            <numerusform>Der Server hat keine der %n beim letzten Abgleich abgeglichenen Aufgaben mehr: Er hat sie vielleicht verloren, oder sie wurden anderswo entfernt. Es wurde nichts geändert.</numerusform>
+            <numerusform>Der Server hat keine der %n beim letzten Abgleich abgeglichenen Aufgaben mehr: Er hat sie vielleicht verloren, oder sie wurden anderswo entfernt. Es wurde nichts geändert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>To remove them here too, run tavelin --sync-now --accept-deletions; to send them to the server again, set up the sync again with tavelin --sync-setup.</source>
+        <translation>Um sie auch hier zu entfernen, führen Sie tavelin --sync-now --accept-deletions aus; um sie erneut an den Server zu senden, richten Sie den Abgleich mit tavelin --sync-setup neu ein.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The homework list here is empty, but %n tasks were synced last time. Nothing was changed.</source>
+        <translation>
+            <numerusform>Die Hausaufgabenliste hier ist leer, aber beim letzten Abgleich wurde %n Aufgabe abgeglichen. Es wurde nichts geändert.</numerusform>
+            <numerusform>Die Hausaufgabenliste hier ist leer, aber beim letzten Abgleich wurden %n Aufgaben abgeglichen. Es wurde nichts geändert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>To mark them all completed on the server, run tavelin --sync-now --accept-deletions; to have them back here, set up the sync again with tavelin --sync-setup.</source>
+        <translation>Um sie alle auf dem Server als erledigt zu markieren, führen Sie tavelin --sync-now --accept-deletions aus; um sie hier zurückzubekommen, richten Sie den Abgleich mit tavelin --sync-setup neu ein.</translation>
     </message>
 </context>
 <context>

@@ -766,20 +766,6 @@ No se ha leído ni escrito nada, y Tavelin se cerrará ahora.</translation>
         <source>Homework is synced with &quot;%1&quot;. Run tavelin --sync-now to sync.</source>
         <translation>Los deberes se sincronizan con «%1». Ejecute tavelin --sync-now para sincronizar.</translation>
     </message>
-    <message numerus="yes">
-        <source>The server has none of the %n tasks synced last time: it may have lost them, or they were removed elsewhere. Nothing was changed. To remove them here too, run tavelin --sync-now --accept-deletions; to send them to the server again, set up the sync again with tavelin --sync-setup.</source>
-        <translation>
-            <numerusform>El servidor no tiene ya ninguna de las %n tareas sincronizadas la última vez: quizá las perdió, o se eliminaron en otro sitio. No se cambió nada. Para eliminarlas también aquí, ejecute tavelin --sync-now --accept-deletions; para enviarlas de nuevo al servidor, vuelva a configurar la sincronización con tavelin --sync-setup.</numerusform>
-            <numerusform>El servidor no tiene ya ninguna de las %n tareas sincronizadas la última vez: quizá las perdió, o se eliminaron en otro sitio. No se cambió nada. Para eliminarlas también aquí, ejecute tavelin --sync-now --accept-deletions; para enviarlas de nuevo al servidor, vuelva a configurar la sincronización con tavelin --sync-setup.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>The homework list here is empty, but %n tasks were synced last time. Nothing was changed. To mark them all completed on the server, run tavelin --sync-now --accept-deletions; to have them back here, set up the sync again with tavelin --sync-setup.</source>
-        <translation>
-            <numerusform>La lista de deberes de aquí está vacía, pero la última vez se sincronizó %n tarea. No se cambió nada. Para marcarla como completada en el servidor, ejecute tavelin --sync-now --accept-deletions; para recuperarla aquí, vuelva a configurar la sincronización con tavelin --sync-setup.</numerusform>
-            <numerusform>La lista de deberes de aquí está vacía, pero la última vez se sincronizaron %n tareas. No se cambió nada. Para marcarlas todas como completadas en el servidor, ejecute tavelin --sync-now --accept-deletions; para recuperarlas aquí, vuelva a configurar la sincronización con tavelin --sync-setup.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Homework sync is not set up: run tavelin --sync-setup URL --user NAME first.</source>
         <translation>La sincronización de los deberes no está configurada: ejecute primero tavelin --sync-setup URL --user NOMBRE.</translation>
@@ -852,6 +838,28 @@ No se ha leído ni escrito nada, y Tavelin se cerrará ahora.</translation>
             <numerusform>%n deber escrito en %1.</numerusform>
             <numerusform>%n deberes escritos en %1.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>The server has none of the %n tasks synced last time: it may have lost them, or they were removed elsewhere. Nothing was changed.</source>
+        <translation>
+            <numerusform>El servidor no tiene ya ninguna de las %n tareas sincronizadas la última vez: quizá las perdió, o se eliminaron en otro sitio. No se cambió nada.</numerusform>
+            <numerusform>El servidor no tiene ya ninguna de las %n tareas sincronizadas la última vez: quizá las perdió, o se eliminaron en otro sitio. No se cambió nada.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>To remove them here too, run tavelin --sync-now --accept-deletions; to send them to the server again, set up the sync again with tavelin --sync-setup.</source>
+        <translation>Para eliminarlas también aquí, ejecute tavelin --sync-now --accept-deletions; para enviarlas de nuevo al servidor, vuelva a configurar la sincronización con tavelin --sync-setup.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The homework list here is empty, but %n tasks were synced last time. Nothing was changed.</source>
+        <translation>
+            <numerusform>La lista de deberes de aquí está vacía, pero la última vez se sincronizó %n tarea. No se cambió nada.</numerusform>
+            <numerusform>La lista de deberes de aquí está vacía, pero la última vez se sincronizaron %n tareas. No se cambió nada.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>To mark them all completed on the server, run tavelin --sync-now --accept-deletions; to have them back here, set up the sync again with tavelin --sync-setup.</source>
+        <translation>Para marcarlas todas como completadas en el servidor, ejecute tavelin --sync-now --accept-deletions; para recuperarlas aquí, vuelva a configurar la sincronización con tavelin --sync-setup.</translation>
     </message>
 </context>
 <context>

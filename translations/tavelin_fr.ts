@@ -766,20 +766,6 @@ Rien n&apos;a été lu ni écrit, et Tavelin va maintenant se fermer.</translati
         <source>Homework is synced with &quot;%1&quot;. Run tavelin --sync-now to sync.</source>
         <translation>Les devoirs sont synchronisés avec « %1 ». Lancez tavelin --sync-now pour synchroniser.</translation>
     </message>
-    <message numerus="yes">
-        <source>The server has none of the %n tasks synced last time: it may have lost them, or they were removed elsewhere. Nothing was changed. To remove them here too, run tavelin --sync-now --accept-deletions; to send them to the server again, set up the sync again with tavelin --sync-setup.</source>
-        <translation>
-            <numerusform>Le serveur n&apos;a plus aucune des %n tâches synchronisées la dernière fois : il les a peut-être perdues, ou elles ont été supprimées ailleurs. Rien n&apos;a été modifié. Pour les supprimer ici aussi, lancez tavelin --sync-now --accept-deletions ; pour les envoyer de nouveau au serveur, configurez à nouveau la synchronisation avec tavelin --sync-setup.</numerusform>
-            <numerusform>Le serveur n&apos;a plus aucune des %n tâches synchronisées la dernière fois : il les a peut-être perdues, ou elles ont été supprimées ailleurs. Rien n&apos;a été modifié. Pour les supprimer ici aussi, lancez tavelin --sync-now --accept-deletions ; pour les envoyer de nouveau au serveur, configurez à nouveau la synchronisation avec tavelin --sync-setup.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>The homework list here is empty, but %n tasks were synced last time. Nothing was changed. To mark them all completed on the server, run tavelin --sync-now --accept-deletions; to have them back here, set up the sync again with tavelin --sync-setup.</source>
-        <translation>
-            <numerusform>La liste des devoirs ici est vide, mais %n tâche a été synchronisée la dernière fois. Rien n&apos;a été modifié. Pour la marquer comme terminée sur le serveur, lancez tavelin --sync-now --accept-deletions ; pour la retrouver ici, configurez à nouveau la synchronisation avec tavelin --sync-setup.</numerusform>
-            <numerusform>La liste des devoirs ici est vide, mais %n tâches ont été synchronisées la dernière fois. Rien n&apos;a été modifié. Pour les marquer toutes comme terminées sur le serveur, lancez tavelin --sync-now --accept-deletions ; pour les retrouver ici, configurez à nouveau la synchronisation avec tavelin --sync-setup.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Homework sync is not set up: run tavelin --sync-setup URL --user NAME first.</source>
         <translation>La synchronisation des devoirs n&apos;est pas configurée : lancez d&apos;abord tavelin --sync-setup URL --user NOM.</translation>
@@ -852,6 +838,28 @@ Rien n&apos;a été lu ni écrit, et Tavelin va maintenant se fermer.</translati
             <numerusform>%n devoir écrit dans %1.</numerusform>
             <numerusform>%n devoirs écrits dans %1.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>The server has none of the %n tasks synced last time: it may have lost them, or they were removed elsewhere. Nothing was changed.</source>
+        <translation>
+            <numerusform>Le serveur n&apos;a plus aucune des %n tâches synchronisées la dernière fois : il les a peut-être perdues, ou elles ont été supprimées ailleurs. Rien n&apos;a été modifié.</numerusform>
+            <numerusform>Le serveur n&apos;a plus aucune des %n tâches synchronisées la dernière fois : il les a peut-être perdues, ou elles ont été supprimées ailleurs. Rien n&apos;a été modifié.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>To remove them here too, run tavelin --sync-now --accept-deletions; to send them to the server again, set up the sync again with tavelin --sync-setup.</source>
+        <translation>Pour les supprimer ici aussi, lancez tavelin --sync-now --accept-deletions ; pour les envoyer de nouveau au serveur, configurez à nouveau la synchronisation avec tavelin --sync-setup.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The homework list here is empty, but %n tasks were synced last time. Nothing was changed.</source>
+        <translation>
+            <numerusform>La liste des devoirs ici est vide, mais %n tâche a été synchronisée la dernière fois. Rien n&apos;a été modifié.</numerusform>
+            <numerusform>La liste des devoirs ici est vide, mais %n tâches ont été synchronisées la dernière fois. Rien n&apos;a été modifié.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>To mark them all completed on the server, run tavelin --sync-now --accept-deletions; to have them back here, set up the sync again with tavelin --sync-setup.</source>
+        <translation>Pour les marquer toutes comme terminées sur le serveur, lancez tavelin --sync-now --accept-deletions ; pour les retrouver ici, configurez à nouveau la synchronisation avec tavelin --sync-setup.</translation>
     </message>
 </context>
 <context>
