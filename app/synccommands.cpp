@@ -111,7 +111,7 @@ QUrl ServerUrl(const QString& text)
 std::optional<QString> AskPassword(platform::SystemServices& services, const QString& user,
                                    const QUrl& server)
 {
-    const std::optional<QString> password =
+    std::optional<QString> password =
         services.readPassword(QCoreApplication::translate("SyncCommands", "Password for %1 at %2: ")
                                   .arg(user, server.adjusted(QUrl::RemoveUserInfo).host()));
     if (!password || password->isEmpty())

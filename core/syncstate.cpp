@@ -16,7 +16,7 @@ namespace
 constexpr int Format = 1;
 // Far more than a student's list (a task takes about a kilobyte): a larger
 // file is no state this program wrote.
-constexpr qint64 MaxBytes = 64 * 1024 * 1024;
+constexpr qint64 MaxBytes = qint64(64) * 1024 * 1024;
 
 // Each reader gives nothing for a value of the wrong type, so a damaged file
 // is refused whole rather than read in part.
@@ -62,7 +62,7 @@ std::optional<QList<Item>> Items(const QJsonObject& object, const char* key, Rea
         return std::nullopt;
     const QJsonArray array = value.toArray();
     items.reserve(array.size());
-    for (const QJsonValue& entry : array) {
+    for (const auto& entry : array) {
         if (!entry.isObject())
             return std::nullopt;
         std::optional<Item> item = read(entry.toObject());

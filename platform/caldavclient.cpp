@@ -22,7 +22,7 @@ constexpr int StallMsecs = 30000;
 // However it trickles in, an answer takes no longer than this.
 constexpr int AnswerMsecs = 120000;
 // Far more than a few hundred tasks take; a larger answer is refused.
-constexpr qint64 MaxAnswerBytes = 32 * 1024 * 1024;
+constexpr qint64 MaxAnswerBytes = qint64(32) * 1024 * 1024;
 constexpr int MaxRedirects = 5;
 // Items fetched in one request.
 constexpr int BatchSize = 100;
@@ -339,7 +339,7 @@ void CalDavClient::findPrincipal(const QUrl& url, bool wellKnownTried,
          });
 }
 
-void CalDavClient::findHome(const QUrl& principal, core::DavAnswer<core::DavDiscovery> done)
+void CalDavClient::findHome(const QUrl& principal, const core::DavAnswer<core::DavDiscovery>& done)
 {
     send("PROPFIND", principal, DavBody::HomeQuery(), {{"Depth", "0"}},
          [this, done](const Answer& answer) {
@@ -359,7 +359,7 @@ void CalDavClient::findHome(const QUrl& principal, core::DavAnswer<core::DavDisc
          });
 }
 
-void CalDavClient::findCalendars(const QUrl& home, core::DavAnswer<core::DavDiscovery> done)
+void CalDavClient::findCalendars(const QUrl& home, const core::DavAnswer<core::DavDiscovery>& done)
 {
     send("PROPFIND", home, DavBody::CalendarQuery(), {{"Depth", "1"}},
          [this, home, done](const Answer& answer) {
@@ -414,7 +414,7 @@ void CalDavClient::list(const QUrl& collection, bool syncCollection, const QStri
 {
     base = collection;
     if (!syncCollection)
-        return listByEtag(collection, std::move(done));
+        return listByEtag(collection, done);
     send("REPORT", collection, DavBody::SyncCollection(token), {{"Depth", "0"}},
          [this, collection, token, done](const Answer& answer) {
              if (answer.failure) {
@@ -448,7 +448,7 @@ void CalDavClient::list(const QUrl& collection, bool syncCollection, const QStri
          });
 }
 
-void CalDavClient::listByEtag(const QUrl& collection, core::DavAnswer<core::DavListing> done)
+void CalDavClient::listByEtag(const QUrl& collection, const core::DavAnswer<core::DavListing>& done)
 {
     send("PROPFIND", collection, DavBody::EtagQuery(), {{"Depth", "1"}},
          [collection, done](const Answer& answer) {
@@ -470,11 +470,11 @@ void CalDavClient::fetch(const QUrl& collection, const QStringList& hrefs,
                          core::DavAnswer<QList<core::DavItem>> done)
 {
     base = collection;
-    fetchBatch(collection, hrefs, {}, std::move(done));
+    fetchBatch(collection, hrefs, {}, done);
 }
 
 void CalDavClient::fetchBatch(const QUrl& collection, QStringList hrefs, QList<core::DavItem> got,
-                              core::DavAnswer<QList<core::DavItem>> done)
+                              const core::DavAnswer<QList<core::DavItem>>& done)
 {
     if (hrefs.isEmpty()) {
         QTimer::singleShot(0, this, [got, done] { done(got); });

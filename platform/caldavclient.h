@@ -75,11 +75,11 @@ private:
 
     void findPrincipal(const QUrl& url, bool wellKnownTried,
                        core::DavAnswer<core::DavDiscovery> done);
-    void findHome(const QUrl& principal, core::DavAnswer<core::DavDiscovery> done);
-    void findCalendars(const QUrl& home, core::DavAnswer<core::DavDiscovery> done);
-    void listByEtag(const QUrl& collection, core::DavAnswer<core::DavListing> done);
+    void findHome(const QUrl& principal, const core::DavAnswer<core::DavDiscovery>& done);
+    void findCalendars(const QUrl& home, const core::DavAnswer<core::DavDiscovery>& done);
+    void listByEtag(const QUrl& collection, const core::DavAnswer<core::DavListing>& done);
     void fetchBatch(const QUrl& collection, QStringList hrefs, QList<core::DavItem> got,
-                    core::DavAnswer<QList<core::DavItem>> done);
+                    const core::DavAnswer<QList<core::DavItem>>& done);
 
     QNetworkAccessManager network;
     QUrl server;

@@ -46,7 +46,7 @@ template <typename Job> Job* Start(const QString& key, std::function<void(Job&)>
 }
 } // namespace
 
-void ReadSecret(const QString& key, std::function<void(const SecretAnswer&)> done)
+void ReadSecret(const QString& key, const std::function<void(const SecretAnswer&)>& done)
 {
     auto* job = Start<QKeychain::ReadPasswordJob>(
         key, [done](QKeychain::ReadPasswordJob& job) { done(AnswerOf(job, job.textData())); });
@@ -54,7 +54,7 @@ void ReadSecret(const QString& key, std::function<void(const SecretAnswer&)> don
 }
 
 void WriteSecret(const QString& key, const QString& secret,
-                 std::function<void(const SecretAnswer&)> done)
+                 const std::function<void(const SecretAnswer&)>& done)
 {
     auto* job = Start<QKeychain::WritePasswordJob>(
         key, [done](QKeychain::WritePasswordJob& job) { done(AnswerOf(job)); });
@@ -62,7 +62,7 @@ void WriteSecret(const QString& key, const QString& secret,
     job->start();
 }
 
-void ForgetSecret(const QString& key, std::function<void(const SecretAnswer&)> done)
+void ForgetSecret(const QString& key, const std::function<void(const SecretAnswer&)>& done)
 {
     auto* job = Start<QKeychain::DeletePasswordJob>(
         key, [done](QKeychain::DeletePasswordJob& job) { done(AnswerOf(job)); });

@@ -13,10 +13,10 @@
 namespace platform
 {
 
-void ReadSecret(const QString& key, std::function<void(const SecretAnswer&)> done);
+void ReadSecret(const QString& key, const std::function<void(const SecretAnswer&)>& done);
 void WriteSecret(const QString& key, const QString& secret,
-                 std::function<void(const SecretAnswer&)> done);
-void ForgetSecret(const QString& key, std::function<void(const SecretAnswer&)> done);
+                 const std::function<void(const SecretAnswer&)>& done);
+void ForgetSecret(const QString& key, const std::function<void(const SecretAnswer&)>& done);
 
 // A line typed at the terminal without showing it, after the prompt on the
 // error stream; from a pipe, the first line given. Nothing at the end of the

@@ -296,18 +296,18 @@ std::unique_ptr<core::CalDav> SystemServices::calDav(const QUrl& url, const QStr
 
 void SystemServices::readSecret(const QString& key, std::function<void(const SecretAnswer&)> done)
 {
-    ReadSecret(key, std::move(done));
+    ReadSecret(key, done);
 }
 
 void SystemServices::writeSecret(const QString& key, const QString& secret,
                                  std::function<void(const SecretAnswer&)> done)
 {
-    WriteSecret(key, secret, std::move(done));
+    WriteSecret(key, secret, done);
 }
 
 void SystemServices::forgetSecret(const QString& key, std::function<void(const SecretAnswer&)> done)
 {
-    ForgetSecret(key, std::move(done));
+    ForgetSecret(key, done);
 }
 
 std::optional<QString> SystemServices::readPassword(const QString& prompt)

@@ -234,10 +234,10 @@ def random_history(seed):
         syncs = 0
         for _ in range(int(os.environ.get("TAVELIN_HISTORY_STEPS", "220"))):
             action = rng.random()
-            if action < 0.12:
+            if action < 0.09:
                 say("sync:", app.sync().strip())
                 syncs += 1
-            elif action < 0.56:
+            elif action < 0.545:
                 rows = app.rows()
                 kind = rng.random()
                 if kind < 0.3 or not rows:
