@@ -1,7 +1,7 @@
 #include "application.h"
 
 #include "appinfo.h"
-#include "datafiles.h"
+#include "datalocation.h"
 #include "mainwindow.h"
 #include "services.h"
 
@@ -33,21 +33,6 @@ bool Application::notify(QObject* receiver, QEvent* event)
 
 namespace
 {
-// The folder of this run's data files, readied for its first start. When
-// none can be had, says so and gives nothing: then nothing may be read or
-// written, least of all in the working directory.
-std::optional<core::DataLocation> FindDataFolder(platform::Services& services)
-{
-    std::optional<core::DataLocation> location =
-        core::LocateDataFolder(services.executableDirectory(), services.userDataFolder());
-    if (!location) {
-        services.showError(core::NoDataFolderMessage());
-        return std::nullopt;
-    }
-    core::PrepareDataFolder(*location);
-    return location;
-}
-
 // Whether this start goes on with the folder: it is the folder's one running
 // copy, or the user chose to start although another computer may be using
 // it. Every start that ends here has either brought the running window
@@ -121,8 +106,8 @@ int Application::run(platform::Services& services, bool startInTray)
         MainWindow window(services, location->folder);
         // Every orderly end of the run saves, not only a window close: a
         // logout or shutdown with the window hidden in the tray must not cost
-        // the day's notes.
-        connect(this, &QCoreApplication::aboutToQuit, &window, &MainWindow::saveAtEnd);
+        // the day's notes, nor leave a ringing alarm's notification behind.
+        connect(this, &QCoreApplication::aboutToQuit, &window, &MainWindow::endRun);
         connect(this, &QGuiApplication::commitDataRequest, &window, &MainWindow::saveForSessionEnd);
         connect(&services, &platform::Services::terminationRequested, this,
                 &QCoreApplication::quit);

@@ -6,7 +6,7 @@
 #include "homeworkfile.h"
 #include "homeworkpage.h"
 #include "pages.h"
-#include "wakeups.h"
+#include "timekeeper.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -69,8 +69,8 @@ void BenchHomework::load()
     FakePlatform fake;
     fake.seedEmptyDataFiles();
     DataFiles files = FilesOf(fake);
-    WakeUps wakeUps(fake);
-    HomeworkPage page(fake, files, wakeUps);
+    Timekeeper timekeeper(fake);
+    HomeworkPage page(fake, files, timekeeper);
     page.show();
     fake.write("hw.dat", pastDue ? TenThousandPastRows() : TenThousandRows());
     QBENCHMARK
@@ -90,8 +90,8 @@ void BenchHomework::save()
     fake.seedEmptyDataFiles();
     fake.write("hw.dat", TenThousandRows());
     DataFiles files = FilesOf(fake);
-    WakeUps wakeUps(fake);
-    HomeworkPage page(fake, files, wakeUps);
+    Timekeeper timekeeper(fake);
+    HomeworkPage page(fake, files, timekeeper);
     page.load();
     QBENCHMARK
     {
@@ -106,8 +106,8 @@ void BenchHomework::loadAndSave()
     fake.seedEmptyDataFiles();
     fake.write("hw.dat", TenThousandRows());
     DataFiles files = FilesOf(fake);
-    WakeUps wakeUps(fake);
-    HomeworkPage page(fake, files, wakeUps);
+    Timekeeper timekeeper(fake);
+    HomeworkPage page(fake, files, timekeeper);
     QBENCHMARK
     {
         List(page)->setRowCount(0);
@@ -123,8 +123,8 @@ void BenchHomework::addToLongList()
     fake.seedEmptyDataFiles();
     fake.write("hw.dat", TenThousandRows());
     DataFiles files = FilesOf(fake);
-    WakeUps wakeUps(fake);
-    HomeworkPage page(fake, files, wakeUps);
+    Timekeeper timekeeper(fake);
+    HomeworkPage page(fake, files, timekeeper);
     page.load();
     page.show();
     auto* add = page.findChild<QPushButton*>(QStringLiteral("addButton"));

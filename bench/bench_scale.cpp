@@ -11,8 +11,8 @@
 #include "homeworkpage.h"
 #include "pages.h"
 #include "studentpage.h"
+#include "timekeeper.h"
 #include "timetablepage.h"
-#include "wakeups.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -79,8 +79,8 @@ void BenchHomework()
         fake.seedEmptyDataFiles();
         fake.write("hw.dat", HomeworkRows(1000 * scale));
         DataFiles files = FilesOf(fake);
-        WakeUps wakeUps(fake);
-        HomeworkPage page(fake, files, wakeUps);
+        Timekeeper timekeeper(fake);
+        HomeworkPage page(fake, files, timekeeper);
         auto* list = page.findChild<QTableWidget*>(QStringLiteral("list"));
         const Timing t = Time([&] { list->setRowCount(0); },
                               [&] {

@@ -20,6 +20,7 @@
 #include "notepad.h"
 #include "soundfiles.h"
 #include "systemservices.h"
+#include "tabs.h"
 #include "wavfile.h"
 
 #include <QApplication>
@@ -142,7 +143,7 @@ int Notes(const QByteArray& kind, bool old)
         });
         RunUntil([&] { return filledMs > 0; });
     } else {
-        QTimer::singleShot(0, [&] { Find<QTabBar>(form, "tabs")->setCurrentIndex(2); });
+        QTimer::singleShot(0, [&] { ShowPage(form, Page::Notes); });
         RunUntil([&] {
             if (filledMs == 0 && notes->isVisible() && notes->holdsAll())
                 filledMs = beat.elapsedMs();

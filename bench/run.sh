@@ -39,7 +39,7 @@ done
 # --- what the bench needs ----------------------------------------------------
 # The build's own packages, then the session, the tools that drive it and,
 # unless left out, the peers.
-bash scripts/setup.sh
+bash scripts/setup.sh --tests
 bench_packages=(dbus)
 [ "$peers" -eq 1 ] && bench_packages+=(osmo gnome-clocks alarm-clock-applet xpad)
 bash scripts/setup.sh "${bench_packages[@]}"

@@ -143,7 +143,7 @@ AlarmSlot AlarmSchedule::slot(int index) const
 
 QList<Ring> AlarmSchedule::setAlarm(int index, const QTime& time, bool armed, const QDateTime& now)
 {
-    QList<Ring> rings = wake(now);
+    QList<Ring> rings = catchUp(now);
     Alarm& alarm = alarms[size_t(index)];
     const QString text = TimeText(time);
     if (text != alarm.text) {
@@ -159,7 +159,7 @@ QList<Ring> AlarmSchedule::setAlarm(int index, const QTime& time, bool armed, co
 
 QList<Ring> AlarmSchedule::snooze(const QDateTime& now)
 {
-    QList<Ring> rings = wake(now);
+    QList<Ring> rings = catchUp(now);
     ringing.snoozePressed();
     look(now);
     return rings;
@@ -192,12 +192,12 @@ std::optional<qint64> AlarmSchedule::nextDueMsecs() const
     return std::nullopt;
 }
 
-QList<Ring> AlarmSchedule::wake(const QDateTime& now)
+QList<Ring> AlarmSchedule::catchUp(const QDateTime& now)
 {
     const std::optional<qint64> due = nextDueMsecs();
     if (!due || now.toMSecsSinceEpoch() < *due)
         return {};
-    // Every second since the last look is compared, so a late wake-up still
+    // Every second since the last look is compared, so a late look still
     // rings for the second it was due.
     const qint64 nowSecond = now.toSecsSinceEpoch();
     const QList<qint64> seconds = SecondsToCompare(comparedUpTo, nowSecond);

@@ -2,9 +2,10 @@
 // When the alarm clock rings, apart from any widget.
 //
 // An alarm rings on the second whose time of day reads as its TimeText. The
-// program sleeps until the next moment anything can be due; on waking it
-// decides, second by second (DecideTick), over every second since it last
-// looked, so a late wake-up rings as a look on each second would have.
+// program sleeps until the next moment anything can be due; when it looks
+// at the clock again it decides, second by second (DecideTick), over every
+// second since it last looked, so a late look rings as a look on each second
+// would have.
 
 #include <QDateTime>
 #include <QList>
@@ -133,9 +134,10 @@ public:
     // The moment the program must next look at the clock, in milliseconds
     // since the epoch; nothing while no alarm is armed and no snooze counts.
     std::optional<qint64> nextDueMsecs() const;
-    // The program looks at the clock at now: the rings it makes. Waking
-    // before anything is due decides nothing.
-    QList<Ring> wake(const QDateTime& now);
+    // The program looks at the clock at now and catches up with every second
+    // since its last look: the rings that makes. A look before anything is
+    // due decides nothing.
+    QList<Ring> catchUp(const QDateTime& now);
 
     bool armed(int index) const { return alarms[size_t(index)].armed; }
     // When the snooze rings, as ticks go once a second.

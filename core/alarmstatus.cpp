@@ -18,7 +18,7 @@ QString AlarmStatusText(const AlarmStatus& status)
         case Ring::Alarm2:
             return QCoreApplication::translate("AlarmStatus", "Alarm 2 is ringing.");
         case Ring::SnoozeOver:
-            return QCoreApplication::translate("AlarmStatus", "The snooze is ringing");
+            return QCoreApplication::translate("AlarmStatus", "The snooze is ringing.");
         }
     }
     if (status.snoozedUntil)

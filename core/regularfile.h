@@ -8,7 +8,6 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QSaveFile>
 #include <QString>
 
 #include <limits>
@@ -46,11 +45,18 @@ ReadRegularFile(const QString& path, qint64 maxBytes = std::numeric_limits<qint6
 bool MayReplace(const QString& path);
 
 // The mode a replaced file is given. A file made new is always readable by
-// its owner only.
+// its owner only, and so is one put in the place of another user's file.
 enum class FileMode {
-    KeepOld, // a file that was there keeps its mode
-    Private, // its owner's alone even so: the old file was someone else's,
-             // whose choice of mode (everyone may read) is not the user's
+    KeepOld, // a file of the user's that was there keeps its mode
+    Private, // its owner's alone even so
+};
+
+// Why a save did not go ahead.
+enum class SaveProblem {
+    None,
+    NotAFile,   // something other than a regular file stands there (see MayReplace)
+    OthersLink, // a link another user made (root's are trusted) stands on the way
+    Failed,     // the folder or the file may not be written, or the disk failed
 };
 
 // Replaces the file with bytes, atomically: on any failure the previous file
@@ -60,24 +66,37 @@ bool ReplaceFile(const QString& path, const QByteArray& bytes, FileMode mode = F
 // A file replaced in two steps, so that other files can be written between
 // opening it and committing it: if it cannot even be opened, the caller
 // writes nothing else; if anything fails later, the old file stays.
+//
+// Where the file goes is settled once, at open(), through a handle on the
+// folder it is to be in: the new file is made there and renamed over the
+// name there, which replaces whatever stands at that name then (a link too,
+// never what a link leads to). So in a folder others can write to, nothing
+// they swap in after the look is ever written through, and a file of
+// theirs is replaced by one of the user's own without being written (it
+// need not be writable, only the folder). A link of the user's or root's is
+// followed, as editors do; one another user made is not.
 class PendingFile
 {
 public:
-    explicit PendingFile(const QString& path, FileMode mode = FileMode::KeepOld)
-        : file(path), mode(mode)
-    {
-    }
+    explicit PendingFile(const QString& path, FileMode mode = FileMode::KeepOld);
+    ~PendingFile();
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
 
     // False when the file cannot be written at all, or when something other
-    // than a regular file stands in its place (see MayReplace).
+    // than a regular file stands in its place; problem() says which.
     bool open();
     // Writes the whole content and puts it in the old file's place; false
     // (the old file untouched) when anything fails.
     bool commit(const QByteArray& bytes);
+    SaveProblem problem() const { return trouble; }
 
 private:
-    QSaveFile file; // never committed, it leaves the old file alone
+    class Place;
+    QString path;
     FileMode mode;
+    SaveProblem trouble = SaveProblem::None;
+    std::unique_ptr<Place> place;
 };
 
 } // namespace core

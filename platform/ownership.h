@@ -4,9 +4,10 @@
 // they put there (a link, a file, a lock) must not steer the program; nor
 // may another user's program stand in for a running copy of this one.
 
-#include "services.h"
+#include "servicetypes.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace platform
 {
@@ -22,13 +23,17 @@ PathOwners OwnersOf(const QString& path);
 // (the user's alone) are what keep others out.
 bool PeerIsThisUser(qintptr socketDescriptor);
 
-// The name a running copy on the data folder listens by, for local sockets
-// only this user can reach: in the session's runtime folder, else in a
-// folder of the program's own under /tmp (the same for every start, whatever
-// TMPDIR says), named from the bytes of the folder's real path, so that two
-// folders whose names differ only in bytes that are not UTF-8 are told
-// apart. Empty when no such place can be had safely: someone else owns it, or
-// it is open to others.
+// The names a running copy on the data folder listens by, for local sockets
+// only this user can reach, most wanted first: in the session's runtime
+// folder, and in a folder of the program's own under /tmp, the same for
+// every start of the user's whatever its environment says (its
+// XDG_RUNTIME_DIR or TMPDIR). A place someone else owns, one open to others
+// and one whose path is too long for a socket is left out. The name is the
+// same for every path that reaches the folder (through a bind mount, a link,
+// a name in bytes that are not UTF-8): it is made from the folder's device
+// and inode. Empty when no place can be had safely.
+QStringList PrivateServerNames(const QString& folder);
+// The first of them, or empty.
 QString PrivateServerName(const QString& folder);
 
 } // namespace platform

@@ -9,6 +9,7 @@
 // modal window, a sound card or a desktop.
 
 #include "caldav.h"
+#include "servicetypes.h"
 
 #include <QDateTime>
 #include <QList>
@@ -20,67 +21,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <utility>
 
 class QSystemTrayIcon;
 class QWidget;
 
 namespace platform
 {
-
-struct SoundStatus {
-    bool playing = false;     // a loop has been asked for and not stopped
-    bool starting = false;    // the file is still being decoded; nothing sounds yet
-    bool builtinTone = false; // the chosen file could not be played
-    bool audible = false;     // an audio output accepted the stream
-};
-
-// Whose a file is, where that decides whether the program may trust it. A
-// data folder on a shared disk may be writable by other users.
-struct PathOwners {
-    bool linkByOther = false; // a link another user made (root's are trusted)
-    bool fileByOther = false; // the file it leads to is not the user's own
-};
-
-// How a start stands with its data folder, which one running copy owns.
-struct FolderClaim {
-    enum class Outcome {
-        Ours,          // this run owns the folder
-        HandedOver,    // the copy running on it came forward; this start ends
-        NoAnswer,      // a copy on this computer holds it but never answered
-        HeldElsewhere, // the lock names another computer: otherComputer
-        Unguarded,     // this run goes on, but nothing keeps a second copy out
-    };
-    Outcome outcome = Outcome::Ours;
-    QString otherComputer;
-};
-
-// What the desktop's secret store answered.
-struct SecretAnswer {
-    enum Status {
-        Done,     // read (secret holds it), written or forgotten
-        NotFound, // nothing kept under the key
-        NoStore,  // no store, or it refused: detail says why
-    };
-    Status status = NoStore;
-    QString secret;
-    QString detail;
-};
-
-// The user's own folders, where a file dialog opens when the program knows
-// no better place.
-enum class StandardFolder { Home, Pictures, Music };
-
-// A desktop notification: a line, a text under it and the buttons it offers.
-struct Notification {
-    QString summary;
-    QString body;
-    // Stays until dealt with, before anything else the desktop shows.
-    bool urgent = false;
-    // (key, label) of each button; the key "default" is a click on the
-    // notification itself.
-    QList<std::pair<QString, QString>> actions;
-};
 
 class Services : public QObject
 {
@@ -177,11 +123,15 @@ public:
     // One timer on the wall clock: wallClockDue() once the clock reads the
     // moment armed for (also after a suspend across it). A setting of the
     // clock or of its zone gives clockChanged() instead and the moment must
-    // be armed again. Arming again replaces the moment.
-    // Where the system lets the program, the moment armed also wakes the
-    // computer from sleep.
+    // be armed again. Arming again replaces the moment. The timer does not
+    // wake a sleeping computer: it comes once the computer is on again.
     virtual void armWallClock(qint64 msecsSinceEpoch) = 0;
     virtual void disarmWallClock() = 0;
+    // Where the system lets the program, a sleeping computer is woken by the
+    // moment (milliseconds since the epoch), so the wall-clock timer armed
+    // for it comes on time; nothing: no moment wakes it. Replaces the moment
+    // given before.
+    virtual void wakeComputerFor(std::optional<qint64> msecsSinceEpoch) = 0;
 
     // While an alarm rings (true) the computer is kept from falling asleep,
     // until told it may again (false); where the system cannot, nothing

@@ -6,19 +6,22 @@
 // window comes forward) and ends without touching any data file. Copies on
 // different folders know nothing of each other.
 //
-// The lock says which computer and process hold the folder. A lock nobody
-// can be shown to hold (left empty by a power cut, made by another user in a
-// folder others can write to, its process gone) never keeps the user out;
+// The lock is held while its file is locked (flock on POSIX): by a running
+// copy, and by nothing a copy left behind. What the file says (which
+// computer and process) only tells who holds it. A lock nobody holds (left
+// by a power cut or a crash, whatever process it names) never keeps the
+// user out, nor does one another user made in a folder others can write to;
 // one naming another computer is for the user to judge, since a shared or
-// removable folder may really be in use there. Where no lock can be written
-// at all (a full disk, a read-only folder), the listening socket alone keeps
-// a second copy on this computer out.
+// removable folder may really be in use there. Where no lock can be had in
+// the folder (a read-only folder, a full disk where not even an empty file
+// can be made), a lock of the same kind in the private folders of the
+// socket keeps a second copy on this computer out.
 
-#include "services.h"
+#include "servicetypes.h"
 
-#include <QLockFile>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -28,6 +31,8 @@ class QLocalServer;
 namespace platform
 {
 
+class LockFile;
+
 class SingleCopy : public QObject
 {
     Q_OBJECT
@@ -35,11 +40,14 @@ class SingleCopy : public QObject
 public:
     using Claim = FolderClaim::Outcome;
 
-    // folder: the data folder, with its trailing separator. serverName: the
-    // local socket to listen by and ask at (see PrivateServerName), empty
+    // folder: the data folder, with its trailing separator. serverNames: the
+    // local sockets to listen by and ask at (see PrivateServerNames), none
     // where none can be had safely. patienceMsecs: how long a start waits
     // for a live copy that neither answers nor lets go of the folder, as one
     // closing while it saves a large data set.
+    SingleCopy(const QString& folder, const QStringList& serverNames, int patienceMsecs = 15000,
+               QObject* parent = nullptr);
+    // With one socket name, or none when it is empty.
     SingleCopy(const QString& folder, const QString& serverName, int patienceMsecs = 15000,
                QObject* parent = nullptr);
     ~SingleCopy() override;
@@ -48,7 +56,8 @@ public:
     // The computer the lock names, after HeldElsewhere.
     QString lockHost() const { return host; }
     // Takes the folder although its lock names another computer, as the
-    // user decided.
+    // user decided; a copy of this computer's that got there first is
+    // handed over to instead.
     Claim takeOver();
 
     // For a run without a window (the command line's sync): takes the
@@ -67,24 +76,21 @@ signals:
 
 private:
     enum class Answer { Came, None };
-    enum class LockState { Ours, Live, Foreign, Garbled, NotUsers, Unwritable };
 
-    LockState tryLock();
+    Claim claimFolder(bool takingOver);
     Answer askForward();
     Claim own();
     Claim ownWithoutLock(const QDeadlineTimer& deadline);
     void listen();
-    bool removeLock();
 
-    QString lockPath;
-    QString serverName;
+    QStringList serverNames;
     int patience;
-    QLockFile lock;
-    // Kept where the folder's own lock cannot be written: the same lock in
-    // the private folder of the socket, so that two starts on a full disk
-    // still find one another.
-    std::unique_ptr<QLockFile> localLock;
-    QLocalServer* server = nullptr;
+    std::unique_ptr<LockFile> lock;
+    // Kept where the folder's own lock cannot be had: the same lock in the
+    // private folders of the sockets, so that two starts on a read-only
+    // folder still find one another.
+    std::vector<std::unique_ptr<LockFile>> localLocks;
+    std::vector<QLocalServer*> servers;
     QString host;
 };
 

@@ -3,7 +3,7 @@
 // worker thread and looped into the desktop's sound server through a
 // small-buffered audio sink.
 
-#include "services.h"
+#include "servicetypes.h"
 #include "wavfile.h"
 
 #include <QBasicTimer>

@@ -18,11 +18,14 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
+#include <QTemporaryDir>
 
 #ifdef TAVELIN_WITH_DBUS
 #include <QDBusConnection>
@@ -30,6 +33,11 @@
 #endif
 
 #include <exception>
+
+#ifdef Q_OS_UNIX
+#include <pwd.h>
+#include <unistd.h>
+#endif
 
 namespace platform
 {
@@ -66,6 +74,27 @@ void SystemServices::showError(const QString& text)
 
 namespace
 {
+#ifdef Q_OS_UNIX
+// The user's home. HOME counts only where it names a folder by its full
+// path, as XDG_DATA_HOME does: a relative one would be taken from the
+// working directory. Without one, the home the system keeps for the user.
+QString HomeFolder()
+{
+    const QString home = qEnvironmentVariable("HOME");
+    if (!home.isEmpty() && !QDir::isRelativePath(home))
+        return QDir::cleanPath(home);
+    const passwd* user = ::getpwuid(::geteuid());
+    if (user && user->pw_dir && user->pw_dir[0] == '/')
+        return QDir::cleanPath(QFile::decodeName(user->pw_dir));
+    return QString();
+}
+#else
+QString HomeFolder()
+{
+    return QDir::homePath();
+}
+#endif
+
 // "BMP Images|*.bmp|All|*.*" -> "BMP Images (*.bmp);;All (*.*)"
 QString QtFilter(const QString& filter)
 {
@@ -76,11 +105,30 @@ QString QtFilter(const QString& filter)
                    QLatin1Char(')'));
     return out.join(QStringLiteral(";;"));
 }
+
+// Qt's file dialog keeps its history in "QtProject.conf" in the user's
+// settings folder, a settings file the program otherwise never has. It is
+// kept in a folder of the run's own instead, removed at exit: the dialog
+// still remembers from one opening to the next. Where no such folder can
+// be made, Qt keeps its own.
+void KeepFileDialogHistoryForTheRun()
+{
+    static QTemporaryDir folder;
+    static const bool kept = [] {
+        if (!folder.isValid())
+            return false;
+        for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, folder.path());
+        return true;
+    }();
+    Q_UNUSED(kept)
+}
 } // namespace
 
 std::optional<QString> SystemServices::chooseFileToOpen(QWidget* parent, const QString& filter,
                                                         const QString& startFolder)
 {
+    KeepFileDialogHistoryForTheRun();
     const QString path =
         QFileDialog::getOpenFileName(parent, QString(), startFolder, QtFilter(filter));
     if (path.isEmpty())
@@ -92,7 +140,7 @@ QString SystemServices::standardFolder(StandardFolder kind)
 {
     switch (kind) {
     case StandardFolder::Home:
-        return QDir::homePath();
+        return HomeFolder();
     case StandardFolder::Pictures:
         return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     case StandardFolder::Music:
@@ -110,14 +158,17 @@ QString SystemServices::userDataFolder()
 {
     // Named by the desktop id rather than the application name, which stays
     // "Tavelin" for the boxes' captions.
-    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 #ifdef Q_OS_UNIX
     // The base directory rules ignore a relative XDG_DATA_HOME, which Qt
     // would take from the working directory: every folder a start was made
     // from would have data of its own.
-    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
-    if (!dataHome.isEmpty() && QDir::isRelativePath(dataHome))
-        base = QDir::homePath() + QStringLiteral("/.local/share");
+    QString base = qEnvironmentVariable("XDG_DATA_HOME");
+    if (base.isEmpty() || QDir::isRelativePath(base)) {
+        const QString home = HomeFolder();
+        base = home.isEmpty() ? QString() : home + QStringLiteral("/.local/share");
+    }
+#else
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 #endif
     if (base.isEmpty())
         return QString();
@@ -172,7 +223,7 @@ bool SystemServices::askYesNo(const QString& text)
 FolderClaim SystemServices::claimDataFolder(const QString& folder)
 {
     delete singleCopy;
-    singleCopy = new SingleCopy(folder, PrivateServerName(folder), 15000, this);
+    singleCopy = new SingleCopy(folder, PrivateServerNames(folder), 15000, this);
     connect(singleCopy, &SingleCopy::anotherStart, this, &Services::anotherStart);
     return {singleCopy->claim(), singleCopy->lockHost()};
 }
@@ -253,17 +304,24 @@ void SystemServices::armWallClock(qint64 msecsSinceEpoch)
         connect(wallClock, &WallClockTimer::clockChanged, this, &Services::clockChanged);
     }
     wallClock->arm(msecsSinceEpoch);
-    if (!waker)
-        waker = new Waker(FindWakeHelper(ExecutableDirectory()), this);
-    waker->wakeFor(msecsSinceEpoch);
 }
 
 void SystemServices::disarmWallClock()
 {
     if (wallClock)
         wallClock->disarm();
-    if (waker)
-        waker->disarm();
+}
+
+void SystemServices::wakeComputerFor(std::optional<qint64> msecsSinceEpoch)
+{
+    if (!msecsSinceEpoch) {
+        if (waker)
+            waker->disarm();
+        return;
+    }
+    if (!waker)
+        waker = new Waker(FindWakeHelper(ExecutableDirectory()), this);
+    waker->wakeFor(*msecsSinceEpoch);
 }
 
 void SystemServices::keepAwake(bool awake)

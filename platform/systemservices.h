@@ -46,6 +46,7 @@ public:
     void showTrayMessage(QSystemTrayIcon& icon, const Notification& notification) override;
     void armWallClock(qint64 msecsSinceEpoch) override;
     void disarmWallClock() override;
+    void wakeComputerFor(std::optional<qint64> msecsSinceEpoch) override;
     void keepAwake(bool awake) override;
     QList<int> registerDesignFont() override;
     QStringList userLanguages() override;
@@ -75,7 +76,7 @@ private:
     SoundOutput& sound();
     SoundOutput* soundOutput = nullptr;
     WallClockTimer* wallClock = nullptr;
-    // Started with the first moment armed.
+    // Started with the first moment the computer is to be woken for.
     Waker* waker = nullptr;
     KeepAwake* keeper = nullptr;
     // Nothing reaches the session bus before the first notification.

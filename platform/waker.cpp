@@ -1,13 +1,20 @@
 #include "waker.h"
 
+#include "executable.h"
+
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
 
 #if defined(Q_OS_LINUX)
 #include <QByteArray>
+#include <QFile>
 #include <QProcess>
 
+#include <cerrno>
 #include <fcntl.h>
+#include <grp.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #elif defined(Q_OS_WIN)
 #include <QDateTime>
@@ -34,16 +41,28 @@ QString FindWakeHelper(const std::optional<QString>& executableFolder)
         return QString();
     const QString folder = QDir::fromNativeSeparators(*executableFolder);
     // TAVELIN_WAKE_HELPER: where the install puts the helper, from bin/.
+    QStringList found;
     for (const QString& name :
          {QStringLiteral(TAVELIN_WAKE_HELPER), QStringLiteral("tavelin-wake")}) {
         const QFileInfo helper(folder + name);
-        if (helper.isFile() && helper.isExecutable())
-            return QDir::cleanPath(helper.absoluteFilePath());
+        // Executable by someone: one the user may not run says so when it
+        // is asked.
+        if (helper.isFile() &&
+            (helper.permissions() &
+             (QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther)))
+            found.append(QDir::cleanPath(helper.absoluteFilePath()));
     }
+    // One another user could have put there never runs, and does not keep
+    // the user's own from running; where there is only such a one, asking it
+    // says why there is no waking.
+    for (const QString& helper : std::as_const(found))
+        if (OpenTrustedProgram(helper))
+            return helper;
+    return found.value(0);
 #else
     Q_UNUSED(executableFolder)
-#endif
     return QString();
+#endif
 }
 
 #if defined(Q_OS_LINUX)
@@ -66,6 +85,23 @@ bool ClockCanWake()
     return false;
 }
 
+// The group a helper the user may not run is kept for, where it is that
+// group's; nothing where something else keeps the user from running it.
+std::optional<QString> ForbiddenGroup(const QString& helper)
+{
+    const QByteArray name = QFile::encodeName(helper);
+    struct stat status {
+    };
+    if (::access(name.constData(), X_OK) == 0 || errno != EACCES ||
+        ::stat(name.constData(), &status) != 0 || !(status.st_mode & S_IXGRP) ||
+        (status.st_mode & S_IXOTH))
+        return std::nullopt;
+    const group* owners = ::getgrgid(status.st_gid);
+    if (!owners || !owners->gr_name)
+        return std::nullopt;
+    return QString::fromLocal8Bit(owners->gr_name);
+}
+
 // Has every file above the standard three close at exec. Runs in the child
 // between fork and exec, so it calls nothing but the system; the files Qt
 // reports a failed exec through stay open until then.
@@ -80,16 +116,35 @@ void CloseAtExec(int limit)
     }
 }
 
-// The helper holds a privilege, so it gets nothing of the program's but its
-// input, output and error: files a library left open across exec (the
-// sound server's shared memory, say) stay here.
-void Start(QProcess& process, const QString& helper)
+// Runs the helper, the very file checked and opened (see
+// OpenTrustedProgram), by its name through the handle: whatever is put at
+// its path from now on is not what runs. The helper holds a privilege, so it
+// gets nothing of the program's but its input, output and error, and that
+// handle, which it closes: files a library left open across exec (the sound
+// server's shared memory, say) stay here. False where it cannot be started
+// (why: the refusal's).
+bool Start(QProcess& process, const QString& helper, std::optional<TrustedProgram::Refusal>* why)
 {
+    const TrustedProgram program = OpenTrustedProgram(helper);
+    const QString name = program.startName();
+    if (why)
+        *why = program.refusal;
+    if (name.isEmpty())
+        return false;
     const long most = ::sysconf(_SC_OPEN_MAX);
     const int limit = most > 0 ? int(std::min<long>(most, 1 << 20)) : 1024;
-    process.setChildProcessModifier([limit] { CloseAtExec(limit); });
+    const int kept = program.descriptor;
+    process.setChildProcessModifier([limit, kept] {
+        CloseAtExec(limit);
+        // The kernel opens the file through it; a script's interpreter
+        // reads it through it too.
+        ::fcntl(kept, F_SETFD, 0);
+    });
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(helper, QStringList());
+    // The child has its own copy of the handle once this returns; this
+    // one closes with the program object.
+    process.start(name, QStringList());
+    return true;
 }
 } // namespace
 
@@ -147,7 +202,8 @@ private:
                                  stop();
                          });
         state = State::Running;
-        Start(*process, helper);
+        if (!Start(*process, helper, nullptr))
+            stop();
     }
 
     void stop()
@@ -171,9 +227,19 @@ std::optional<QString> Waker::whyNoWaking(const QString& helper)
     if (helper.isEmpty())
         return tr("no wake helper is installed with Tavelin");
     QProcess process;
-    Start(process, helper);
-    if (!process.waitForStarted(AnswerMsecs))
+    std::optional<TrustedProgram::Refusal> refusal;
+    if (!Start(process, helper, &refusal)) {
+        if (refusal == TrustedProgram::Refusal::OthersMayChange)
+            return tr("another user could have put the wake helper %1 there or could change "
+                      "it, so Tavelin does not run it")
+                .arg(QDir::toNativeSeparators(helper));
+        return tr("the wake helper cannot be started safely here");
+    }
+    if (!process.waitForStarted(AnswerMsecs)) {
+        if (const std::optional<QString> group = ForbiddenGroup(helper))
+            return tr("only members of the group %1 may run the wake helper").arg(*group);
         return tr("the wake helper does not start: %1").arg(process.errorString());
+    }
     while (!process.canReadLine() && process.waitForReadyRead(AnswerMsecs)) {
     }
     const QByteArray line = process.readLine().trimmed();

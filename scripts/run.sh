@@ -20,6 +20,8 @@ echo "Installed in $prefix (run it again with: $prefix/bin/tavelin)"
 # the same, only a sleeping computer misses its alarm.
 helper=$prefix/libexec/tavelin/tavelin-wake
 if [ -x "$helper" ]; then
+  # Yours alone: whoever runs it may wake the computer.
+  chmod 700 "$helper"
   getcap=$(command -v getcap || echo /usr/sbin/getcap)
   if "$getcap" "$helper" 2>/dev/null | grep -q cap_wake_alarm; then
     :

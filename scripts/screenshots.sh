@@ -16,7 +16,7 @@ language=${language%%:*}
 language=${language%%_*}
 locale=en_US.UTF-8
 [ "$language" = en ] || locale=${LANG:-en_US.UTF-8}
-bash scripts/setup.sh
+bash scripts/setup.sh --tests
 bash scripts/setup.sh imagemagick
 cmake --preset release >/dev/null
 cmake --build build-release -j"$(nproc)" --target tavelin
@@ -26,9 +26,9 @@ out=$PWD/docs/screenshots
 [ "$scale" = 1 ] || out=$out/${scale}x
 mkdir -p "$out"
 
-export XVFB_SCREEN="$((1024 * scale))x$((768 * scale))x24" UI_SCALE=$scale
-source tests/e2e/xsession.sh
-start_x
+export XVFB_SCREEN="$((1024 * scale))x$((768 * scale))x24"
+source tests/e2e/lib.sh
+start_desktop
 app="$WORK/app"
 install_program "$app"
 seed_data_files "$app"
@@ -76,7 +76,7 @@ id=$(wait_window '^Tavelin$')
 sleep 0.6
 names=(student timetable notes homework alarm about)
 # The tab strip takes arrow keys once it has focus.
-click_tab "$id" student
+click "$id" "Student Information"
 for i in 0 1 2 3 4 5; do
   [ "$i" -eq 0 ] || xdotool key Right
   sleep 0.4
@@ -85,7 +85,7 @@ done
 xdotool key Left Left Left Left Left
 sleep 0.3
 # "Minimize to tray" sits at the bottom left of the first three pages.
-click_control "$id" to_tray
+press "Minimize to tray"
 sleep 0.8
 import -window root -crop "$((400 * scale))x$((60 * scale))+$((624 * scale))+$((708 * scale))" "$out/tray.png"
 kill -TERM "$pid"

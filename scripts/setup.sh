@@ -1,46 +1,71 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing Tavelin needs on Debian 12.
-# Safe to run again: packages already present are left alone.
-#   bash scripts/setup.sh               the project's packages
+# Installs what Tavelin needs on Debian 12. Safe to run again: packages
+# already present are left alone.
+#   bash scripts/setup.sh               what building and running it needs
+#                                       (scripts/run.sh, scripts/package.sh)
+#   bash scripts/setup.sh --tests       that, and what its tests drive it with:
+#                                       a private X server and desktop, a sound
+#                                       server, D-Bus and accessibility tools,
+#                                       Debian's package checks (scripts/test.sh)
 #   bash scripts/setup.sh PACKAGE...    just these
 set -euo pipefail
 
+# Building and running.
 packages=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev libxkbcommon-x11-0
-  libsndfile1-dev libx11-dev
-  fonts-wine fonts-dejavu-core locales-all
-  xvfb xauth openbox wmctrl xdotool x11-utils trayer python3
-  dbus lxqt-panel qt6ct strace
-  # The accessibility bus and its Python client, for the screen-reader test.
-  at-spi2-core python3-pyatspi
-  pulseaudio pulseaudio-utils
-  qt6-svg-dev desktop-file-utils appstream
+  libsndfile1-dev libx11-dev qt6-svg-dev
+  # libdbus's headers: logind is asked on a bus connection of the program's own.
+  libdbus-1-dev
+  # The fonts the window is drawn in.
+  fonts-wine fonts-dejavu-core
   # The translations: Qt's CMake support for them (qt6-tools-dev), lupdate
   # and lrelease (qt6-l10n-tools), and Qt's own texts in other languages.
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-  # The .deb's library dependencies: CPack runs file and dpkg-shlibdeps.
+  # Debian's hardening flags (dpkg-buildflags) and the .deb's library
+  # dependencies: CPack runs file and dpkg-shlibdeps.
   dpkg-dev file
-  # Debian's checks of the package: lintian, and hardening-check from devscripts.
-  lintian devscripts
-  # The time zones the alarm schedule's tests step through.
-  tzdata
-  # setcap, to give a copy of the wake helper its capability in its tests
-  # and the package's postinst; pgrep, to find the helper the program runs.
-  libcap2-bin procps
-  # The notification server the notification tests script, and what reads
-  # the tray's menu over D-Bus: Debian's Python with its D-Bus and GLib.
-  python3-dbus python3-gi
-  # --- Homework sync (issue 33) ---
-  # To build and run: iCalendar (libical) and the desktop's secret store
-  # (QtKeychain). To test: a real CalDAV server (radicale) and the phone's
-  # side in Python (python3-caldav, python3-icalendar).
+  # setcap, to give the wake helper its capability.
+  libcap2-bin
+  # The homework sync: iCalendar (libical) and the desktop's secret store
+  # (QtKeychain).
   libical-dev qtkeychain-qt6-dev
-  radicale python3-caldav python3-icalendar
-  # --- end of the homework sync's packages ---
 )
 
-[ $# -eq 0 ] || packages=("$@")
+# Testing, besides.
+test_packages=(
+  # The locales and time zones the tests run under.
+  locales-all tzdata
+  # A private X server, a window manager, the tools that find windows and
+  # type into them, and a classic tray.
+  xvfb xauth openbox wmctrl xdotool x11-utils trayer
+  # A private session bus, a status-item tray, and the Python that scripts a
+  # notification server and reads the tray's menu over D-Bus.
+  dbus lxqt-panel python3 python3-dbus python3-gi
+  # The accessibility bus and its Python client: the tests press controls
+  # by their names, as a screen reader does.
+  at-spi2-core python3-pyatspi
+  # A private sound server on a null sink, and its tools.
+  pulseaudio pulseaudio-utils
+  # A clock run faster than the real one, for the eleven-minute snooze.
+  libfaketime
+  # The qt6ct theme the captions must fit under; strace, and pgrep, to watch
+  # what a start opens and which helper runs.
+  qt6ct strace procps
+  # The installed files' checks, and Debian's checks of the package:
+  # lintian, and hardening-check from devscripts.
+  desktop-file-utils appstream lintian devscripts
+  # The homework sync's tests: a real CalDAV server, and the phone's side in
+  # Python.
+  radicale python3-caldav python3-icalendar
+)
+
+case ${1:-} in
+"") ;;
+--tests) packages+=("${test_packages[@]}") ;;
+-*) echo "usage: setup.sh [--tests | PACKAGE...]" >&2; exit 2 ;;
+*) packages=("$@") ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

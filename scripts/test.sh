@@ -3,7 +3,7 @@
 # errors) and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh --tests
 cmake --preset dev >/dev/null
 cmake --build build -j"$(nproc)"
 cd build

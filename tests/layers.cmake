@@ -1,6 +1,7 @@
 # Checks the layering rules no compiler error would catch:
 #  - a layer includes only its own headers and those of the layers it may use;
-#  - outside platform/, only the seam (services.h, systemservices.h) is used;
+#  - outside platform/, only the seam (services.h, servicetypes.h,
+#    systemservices.h) is used;
 #  - core/ includes no QtWidgets header;
 #  - the wake helper (platform/wake/) includes its own headers and the
 #    system's only, never Qt's nor another layer's: it links libc alone;
@@ -15,7 +16,7 @@ set(allowed_platform platform core)
 set(allowed_widgets widgets core)
 set(allowed_window window widgets platform core)
 set(allowed_app app window platform core)
-set(seam services.h systemservices.h)
+set(seam services.h servicetypes.h systemservices.h)
 
 set(failures "")
 foreach(layer core platform widgets window app)

@@ -33,13 +33,21 @@ until [ -s "$dir/recording.raw" ]; do
     [ $tries -le 100 ] || fail "recorder did not start"
     sleep 0.1
 done
-sleep 0.3
 
 QT_QPA_PLATFORM=offscreen "$probe" play "$wav" 3000 1000
 status=$?
 [ $status -eq 3 ] && fail "the sound service found no audio output"
 [ $status -eq 0 ] || fail "sound_probe play exited with $status"
 
+# The recorder lags what the server played by as much as the machine delays
+# it: it stops once it has written half a second more.
+size=$(stat -c %s "$dir/recording.raw")
+tries=0
+until [ "$(stat -c %s "$dir/recording.raw")" -ge $((size + 48000)) ]; do
+    tries=$((tries + 1))
+    [ $tries -le 200 ] || fail "the recorder stopped recording"
+    sleep 0.05
+done
 kill $recorder
 wait $recorder 2>/dev/null
 recorder=

@@ -33,6 +33,7 @@ int Play(int argc, char** argv)
     int result = 0;
     platform::SystemServices sound;
     // The file is decoded away from the event loop; the stream opens after.
+    // The times count from then: on a busy machine that can take a while.
     QTimer started;
     QObject::connect(&started, &QTimer::timeout, [&] {
         const platform::SoundStatus status = sound.soundStatus();
@@ -42,18 +43,18 @@ int Play(int argc, char** argv)
         std::printf("playing: audible=%d builtinTone=%d\n", status.audible, status.builtinTone);
         if (!status.audible)
             result = 3;
+        QTimer::singleShot(playMs, [&] {
+            if (!sound.soundStatus().audible)
+                result = 3;
+            if (quietMs > 0)
+                sound.stopSound();
+        });
+        QTimer::singleShot(playMs + quietMs, &app, &QCoreApplication::quit);
     });
     QTimer::singleShot(0, [&] {
         sound.playSoundLooping(wav);
         started.start(1);
     });
-    QTimer::singleShot(playMs, [&] {
-        if (!sound.soundStatus().audible)
-            result = 3;
-        if (quietMs > 0)
-            sound.stopSound();
-    });
-    QTimer::singleShot(playMs + quietMs, &app, &QCoreApplication::quit);
     app.exec();
     return result;
 }

@@ -39,13 +39,14 @@ struct AlarmWindow {
     {
         QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton);
     }
-    // The program wakes at time, if a wake-up is due by then; a whole second
-    // stands for the moment just after it begins, when a look lands.
+    // The program looks at time, if a wall-clock moment is due by then; a
+    // whole second stands for the moment just after it begins, when a look
+    // lands.
     void tickAt(QTime time)
     {
         if (time.msec() == 0)
             time = time.addMSecs(core::TickMarginMsecs);
-        fake.wakeAt(QDateTime(fake.clock.date(), time));
+        fake.jumpTo(QDateTime(fake.clock.date(), time));
     }
     QString defaultSound() const { return "play " + fake.path("alarm.wav"); }
 };

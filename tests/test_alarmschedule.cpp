@@ -138,7 +138,7 @@ std::vector<RingAt> WakingWhenDue(const Timeline& timeline, int* looks)
         const std::optional<qint64> due = schedule.nextDueMsecs();
         if (due && *due <= now * 1000 + TickMarginMsecs) {
             ++*looks;
-            record(r, schedule.wake(At(now, TickMarginMsecs)));
+            record(r, schedule.catchUp(At(now, TickMarginMsecs)));
         }
         auto [first, last] = timeline.actions.equal_range(r);
         for (auto it = first; it != last; ++it) {
@@ -336,13 +336,13 @@ void TestAlarmSchedule::snoozeBelongsToTheRingingAlarm()
     AlarmSchedule schedule(At(start, 0));
     schedule.setAlarm(0, QTime(7, 0, 10), ringing == 1, At(start, 500));
     schedule.setAlarm(1, QTime(7, 0, 10), ringing == 2, At(start, 500));
-    // Wake whenever due, as the program does.
+    // Looks whenever due, as the program does.
     QList<Ring> rang;
     auto runUntil = [&](qint64 end) {
         while (const std::optional<qint64> due = schedule.nextDueMsecs()) {
             if (*due > end * 1000 + 999)
                 break;
-            rang += schedule.wake(QDateTime::fromMSecsSinceEpoch(*due));
+            rang += schedule.catchUp(QDateTime::fromMSecsSinceEpoch(*due));
         }
     };
     runUntil(start + 10);
@@ -368,13 +368,13 @@ void TestAlarmSchedule::sleepsWhileNothingIsDue()
     schedule.setAlarm(1, QTime(9, 15, 30), true, At(start, 500));
     const qint64 ringsAt = QDateTime(QDate(2027, 6, 1), QTime(9, 15, 30)).toSecsSinceEpoch();
     QCOMPARE(schedule.nextDueMsecs(), ringsAt * 1000 + TickMarginMsecs);
-    QCOMPARE(schedule.wake(At(ringsAt - 1, 500)), QList<Ring>{});
-    QCOMPARE(schedule.wake(At(ringsAt, TickMarginMsecs)), QList<Ring>{Ring::Alarm2});
+    QCOMPARE(schedule.catchUp(At(ringsAt - 1, 500)), QList<Ring>{});
+    QCOMPARE(schedule.catchUp(At(ringsAt, TickMarginMsecs)), QList<Ring>{Ring::Alarm2});
     QCOMPARE(schedule.nextDueMsecs(), (ringsAt + 86400) * 1000 + TickMarginMsecs);
 }
 
 // Alarm 1 at 07:30:00, alarm 2 at 08:00:00, last looked at just after
-// 07:00:00; then nothing runs until the program looks again at wake (or the
+// 07:00:00; then nothing runs until the program looks again at lookAt (or the
 // clock is set to it). An alarm whose second fell in the stretch of the gap
 // before the catch-up is missed: told, not rung.
 void TestAlarmSchedule::missedInAGap_data()
@@ -383,7 +383,7 @@ void TestAlarmSchedule::missedInAGap_data()
     QTest::addColumn<bool>("armed2");
     QTest::addColumn<bool>("snoozing");
     QTest::addColumn<bool>("clockSet");
-    QTest::addColumn<QTime>("wake");
+    QTest::addColumn<QTime>("lookAt");
     QTest::addColumn<QList<int>>("missed"); // alarm numbers
     QTest::addColumn<QList<Ring>>("rings");
     using M = QList<int>;
@@ -412,7 +412,7 @@ void TestAlarmSchedule::missedInAGap()
     QFETCH(bool, armed2);
     QFETCH(bool, snoozing);
     QFETCH(bool, clockSet);
-    QFETCH(QTime, wake);
+    QFETCH(QTime, lookAt);
     QFETCH(QList<int>, missed);
     QFETCH(QList<Ring>, rings);
     const QDate day(2027, 6, 1);
@@ -422,10 +422,10 @@ void TestAlarmSchedule::missedInAGap()
     schedule.setAlarm(1, QTime(8, 0), armed2, start);
     if (snoozing)
         schedule.snooze(start);
-    const QDateTime at(day, wake.addMSecs(TickMarginMsecs));
+    const QDateTime at(day, lookAt.addMSecs(TickMarginMsecs));
     if (clockSet)
         schedule.clockChanged(at);
-    QCOMPARE(schedule.wake(at), rings);
+    QCOMPARE(schedule.catchUp(at), rings);
     QList<int> told;
     for (const MissedAlarm& alarm : schedule.takeMissed()) {
         told.append(alarm.alarm == Owner::Alarm1 ? 1 : 2);
@@ -445,13 +445,13 @@ void TestAlarmSchedule::whatRingsNow()
     AlarmSchedule schedule(QDateTime(day, QTime(7, 0, 0, 500)));
     schedule.setAlarm(1, QTime(7, 0, 5), true, QDateTime(day, QTime(7, 0, 0, 500)));
     QCOMPARE(schedule.sounding().ring(), std::nullopt);
-    schedule.wake(QDateTime(day, QTime(7, 0, 5, TickMarginMsecs)));
+    schedule.catchUp(QDateTime(day, QTime(7, 0, 5, TickMarginMsecs)));
     QCOMPARE(schedule.sounding().ring(), std::optional(Ring::Alarm2));
     QCOMPARE(schedule.sounding().owner(), Owner::Alarm2);
     schedule.snooze(QDateTime(day, QTime(7, 0, 6, 500)));
     QCOMPARE(schedule.sounding().ring(), std::nullopt);
     while (const std::optional<qint64> due = schedule.nextDueMsecs()) {
-        if (!schedule.wake(QDateTime::fromMSecsSinceEpoch(*due)).isEmpty())
+        if (!schedule.catchUp(QDateTime::fromMSecsSinceEpoch(*due)).isEmpty())
             break;
     }
     QCOMPARE(schedule.sounding().ring(), std::optional(Ring::SnoozeOver));

@@ -1,17 +1,23 @@
 // The program's entry as a user meets it: what the command line answers, the
-// names the desktop knows it by, where the data folder is, and the starts
-// that end before any window.
+// names the desktop knows it by, where the data folder is, the starts that
+// end before any window, and what every way out of a run takes with it.
 
 #include "application.h"
 #include "commandline.h"
 #include "datafolder.h"
 #include "fakeplatform.h"
+#include "find.h"
+#include "regional.h"
 #include "systemservices.h"
 #include "translations.h"
 
 #include <QDir>
 #include <QFileDialog>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimeEdit>
 #include <QTranslator>
 #include <QtTest>
 
@@ -33,7 +39,10 @@ private slots:
     void userDataFolder_data();
     void userDataFolder();
     void folderHeldElsewhereIsTheUsersCall();
+    void ringingNotificationEndsWithTheRun_data();
+    void ringingNotificationEndsWithTheRun();
     void fileDialogOpensInTheFolderGiven();
+    void fileDialogRemembersWithoutASettingsFile();
     void standardFoldersAsTheDesktopNamesThem();
     void languageFollowsTheDesktop_data();
     void languageFollowsTheDesktop();
@@ -197,31 +206,14 @@ void TestApp::userDataFolder()
 #endif
 }
 
-namespace
-{
-// A folder whose lock names another computer, as a portable copy left
-// running there, or one that stopped there without removing it.
-class FolderHeldElsewhere : public FakePlatform
-{
-public:
-    int takenOver = 0;
-    platform::FolderClaim claimDataFolder(const QString&) override
-    {
-        return {platform::FolderClaim::Outcome::HeldElsewhere, "laptop-ann"};
-    }
-    platform::FolderClaim takeOverDataFolder() override
-    {
-        ++takenOver;
-        return {};
-    }
-};
-} // namespace
-
 // Only the user can know whether that computer still runs the program: one
 // question names it, and No ends the start before any window or data file.
 void TestApp::folderHeldElsewhereIsTheUsersCall()
 {
-    FolderHeldElsewhere fake;
+    // Its lock names another computer, as a portable copy left running
+    // there, or one that stopped there without removing it.
+    FakePlatform fake;
+    fake.claim = {platform::FolderClaim::Outcome::HeldElsewhere, "laptop-ann"};
     fake.answers = {false};
     QCOMPARE(app.run(fake), 0);
     QCOMPARE(fake.questions.size(), 1);
@@ -229,6 +221,54 @@ void TestApp::folderHeldElsewhereIsTheUsersCall()
     QCOMPARE(fake.takenOver, 0);
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
     QVERIFY(fake.boxes.isEmpty());
+}
+
+// An alarm rings in the tray, its urgent notification on the desktop, and
+// the run ends: whichever way it ends, the notification goes with it, so no
+// Snooze or Stop is left for a program that is gone.
+void TestApp::ringingNotificationEndsWithTheRun_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("the window closed") << "close";
+    QTest::newRow("Quit in the tray's menu") << "quit";
+    QTest::newRow("a termination request (SIGTERM, a logout)") << "terminate";
+}
+
+void TestApp::ringingNotificationEndsWithTheRun()
+{
+    QFETCH(QString, way);
+    FakePlatform fake;
+    fake.seedEmptyDataFiles();
+    const QTime alarm(7, 0, 5);
+    const QString rings = "Alarm 1 — " + core::TimeText(alarm);
+    QStringList shownWhileRinging;
+    // Once the run is up: hidden in the tray, alarm 1 armed and ringing, and
+    // then the way out. No check in here, where a failure would leave the
+    // run going.
+    QTimer::singleShot(0, this, [&] {
+        QWidget* window = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == "mainWindow")
+                window = widget;
+        if (!window || !window->isHidden()) {
+            QCoreApplication::quit();
+            return;
+        }
+        Find<QTimeEdit>(*window, "alarmPage", "alarm1Time")->setTime(alarm);
+        Find<QPushButton>(*window, "alarmPage", "arm1Button")->click();
+        fake.runUntil(QDateTime(fake.clock.date(), alarm.addMSecs(500)));
+        shownWhileRinging = fake.shown();
+        if (way == "close")
+            window->close();
+        else if (way == "quit")
+            Find<QAction>(*window, "trayQuit")->trigger();
+        else
+            emit fake.terminationRequested();
+    });
+    QCOMPARE(app.run(fake, true), 0);
+    QCOMPARE(shownWhileRinging, QStringList{rings});
+    QCOMPARE(fake.notified(), QStringList{rings});
+    QCOMPARE(fake.shown(), QStringList{});
 }
 
 // The real dialog, answered by the user's Cancel: it opened in the folder
@@ -254,6 +294,32 @@ void TestApp::fileDialogOpensInTheFolderGiven()
     QCOMPARE(real.chooseFileToOpen(nullptr, "WAV Files|*.wav", folder.path()), std::nullopt);
     QCOMPARE(shownFolder, QDir(folder.path()).absolutePath());
     QCOMPARE(offered, QStringList{"WAV Files (*.wav)"});
+}
+
+// The dialog's history lasts the run: the second opening offers the folder
+// of the first, and nothing is written to the user's settings folder (Qt
+// keeps it in "QtProject.conf" there).
+void TestApp::fileDialogRemembersWithoutASettingsFile()
+{
+    QTemporaryDir first;
+    QTemporaryDir second;
+    QStringList history;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            history = dialog->history();
+            dialog->reject();
+        }
+    });
+    watch.start(10);
+    platform::SystemServices real;
+    QCOMPARE(real.chooseFileToOpen(nullptr, "WAV Files|*.wav", first.path()), std::nullopt);
+    QCOMPARE(real.chooseFileToOpen(nullptr, "WAV Files|*.wav", second.path()), std::nullopt);
+    QVERIFY2(history.contains(QDir(first.path()).absolutePath()), qPrintable(history.join('\n')));
+    const QString settingsFolder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString kept = QSettings(QSettings::UserScope, "QtProject").fileName();
+    QVERIFY2(!kept.startsWith(settingsFolder + '/'), qPrintable(kept));
 }
 
 // A desktop in another language names the folders in its own words, in the

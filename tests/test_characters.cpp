@@ -7,6 +7,7 @@
 #include "find.h"
 #include "mainwindow.h"
 #include "notepad.h"
+#include "tabs.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,7 +35,7 @@ NotePad* Notes(const MainWindow& form)
 void ViewNotes(MainWindow& form)
 {
     form.show();
-    Find<QTabBar>(form, "tabs")->setCurrentIndex(2);
+    ShowPage(form, Page::Notes);
     QTRY_VERIFY(Notes(form)->holdsAll());
 }
 

@@ -711,6 +711,7 @@ void TestDamaged::othersFiles()
     const Loader& file = Loaders()[size_t(loader)];
 
     FakePlatform fake;
+    fake.realOwners = true;
     fake.seedEmptyDataFiles();
     QTemporaryDir home;
     const QString outside = home.filePath(".profile_test");
@@ -763,6 +764,7 @@ void TestDamaged::othersLinkInPlaceOfPictureOrSound()
 {
 #ifdef Q_OS_UNIX
     FakePlatform fake;
+    fake.realOwners = true;
     fake.seedEmptyDataFiles();
     fake.write("student_info.dat", "Ann\r\n7\r\nUni\r\n42\r\n \r\n");
     QTemporaryDir home;

@@ -2,13 +2,17 @@
 // design font and in the fallback a desktop without it would use, in the
 // language the test runs in (CTest runs it once per shipped language) and in
 // a made-up one whose texts are all 40 % longer. That one also shows every
-// text that does not go through the translation system.
+// text that does not go through the translation system. The tab captions
+// are drawn whole, in English at the design size; the student record's
+// values stand clear of their labels, lined up as in English.
 
 #include "fakeplatform.h"
 #include "find.h"
 #include "mainwindow.h"
 #include "pseudotranslation.h"
 #include "readable.h"
+#include "systemservices.h"
+#include "tabs.h"
 #include "translations.h"
 
 #include <QAbstractSpinBox>
@@ -19,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -57,8 +62,84 @@ QSize TextSize(const QLabel* label)
     return label->fontMetrics().boundingRect(QRect(), Qt::TextExpandTabs, shown).size();
 }
 
+// Kept free at least either side of a tab's caption.
+constexpr int TabClearance = 3;
+
+// Whether the pixel is more than the share of the way from the background
+// colour to the text colour: half of it by default.
+bool IsInk(QRgb pixel, QRgb text, QRgb back, int share = 2)
+{
+    return share * std::abs(qGray(pixel) - qGray(back)) > std::abs(qGray(text) - qGray(back));
+}
+
+int InkRows(const QImage& image, QRgb text, QRgb back, int share)
+{
+    int rows = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (IsInk(image.pixel(x, y), text, back, share)) {
+                ++rows;
+                break;
+            }
+    return rows;
+}
+
+// The first and last columns of the rectangle the text's ink reaches, on
+// the palette's window colour. Nothing where no pixel is.
+std::optional<std::pair<int, int>> InkColumns(const QImage& image, const QRect& rect,
+                                              const QPalette& palette)
+{
+    const QRgb text = palette.color(QPalette::WindowText).rgb();
+    const QRgb back = palette.color(QPalette::Window).rgb();
+    std::optional<std::pair<int, int>> columns;
+    for (int x = rect.left(); x <= rect.right(); ++x)
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            if (IsInk(image.pixel(x, y), text, back)) {
+                columns = {columns ? columns->first : x, x};
+                break;
+            }
+    return columns;
+}
+
+int InkWidth(const QImage& image, const QRect& rect, const QPalette& palette)
+{
+    const auto columns = InkColumns(image, rect, palette);
+    return columns ? columns->second - columns->first + 1 : 0;
+}
+
+// How many rows of a plain label's letters it cuts off (an accent over a
+// capital, above a tight line): its letters drawn where it draws them, with
+// room above and below, lie outside it or are more than it shows.
+int RowsCutOff(QLabel* label)
+{
+    if (label->textFormat() == Qt::RichText ||
+        (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
+        return 0;
+    constexpr int Extra = 8;
+    QImage drawn(label->width(), label->height() + 2 * Extra, QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    QPainter painter(&drawn);
+    painter.setFont(label->font());
+    painter.setPen(Qt::black);
+    painter.drawText(label->contentsRect().translated(0, Extra),
+                     int(label->alignment()) | Qt::TextExpandTabs,
+                     label->buddy() ? Plain(label->text()) : label->text());
+    painter.end();
+    const QRgb black = qRgb(0, 0, 0);
+    const QRgb white = qRgb(255, 255, 255);
+    const int outside =
+        InkRows(drawn.copy(0, 0, drawn.width(), Extra), black, white, 2) +
+        InkRows(drawn.copy(0, Extra + label->height(), drawn.width(), Extra), black, white, 2);
+    // The label's faint edges count, so a palette's blending does not pass
+    // for a cut.
+    const QPalette& palette = label->palette();
+    const int shown = InkRows(label->grab().toImage(), palette.color(QPalette::WindowText).rgb(),
+                              palette.color(QPalette::Window).rgb(), 4);
+    return std::max(outside, InkRows(drawn, black, white, 2) - shown);
+}
+
 // What does not fit, as "name: text (needs w x h, has w x h)".
-QStringList Clipped(const MainWindow& form)
+QStringList Clipped(MainWindow& form)
 {
     QStringList clipped;
     auto report = [&](const QWidget* w, const QString& text, QSize need, QSize have) {
@@ -70,7 +151,7 @@ QStringList Clipped(const MainWindow& form)
                            .arg(have.width())
                            .arg(have.height());
     };
-    for (const QLabel* label : form.findChildren<QLabel*>()) {
+    for (QLabel* label : form.findChildren<QLabel*>()) {
         if (label->text().isEmpty())
             continue;
         const QSize room = label->contentsRect().size();
@@ -78,6 +159,10 @@ QStringList Clipped(const MainWindow& form)
             report(label, label->text(), {0, label->heightForWidth(room.width())}, room);
         else
             report(label, label->text(), TextSize(label), room);
+        if (const int cut = RowsCutOff(label))
+            clipped << QStringLiteral("%1: \"%2\" has %3 rows of its letters cut off")
+                           .arg(label->objectName(), label->text())
+                           .arg(cut);
     }
     for (const QPushButton* button : form.findChildren<QPushButton*>()) {
         QStyleOptionButton option;
@@ -94,21 +179,19 @@ QStringList Clipped(const MainWindow& form)
         const QFontMetrics fm(box->font());
         report(box, box->title(), {fm.horizontalAdvance(Plain(box->title())) + 16, 0}, box->size());
     }
-    // A tab's caption is drawn within the margins its style keeps inside
-    // the tab, and cut off at them.
-    const QTabBar* bar = Find<QTabBar>(form, "tabs");
+    // A tab's caption is drawn whole, clear of its tab's edges: its ink
+    // spans the caption's width.
+    auto* bar = Find<QTabBar>(form, "tabs");
+    const QImage strip = bar->grab().toImage();
     for (int i = 0; i < bar->count(); ++i) {
-        QStyleOptionTab option;
-        option.initFrom(bar);
-        option.text = bar->tabText(i);
-        option.shape = bar->shape();
-        option.rect = bar->tabRect(i);
-        const QRect text = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar);
-        // A caption broken onto two lines keeps to the strip's height.
+        const QRect tab = bar->tabRect(i);
         const QSize need = bar->fontMetrics().size(0, bar->tabText(i));
-        report(bar, bar->tabText(i), {need.width(), 0}, text.size());
-        report(bar, bar->tabText(i), {0, need.height()}, bar->size());
-        if (option.rect.right() >= form.width())
+        report(bar, bar->tabText(i), {need.width() + 2 * TabClearance, need.height()},
+               {tab.width(), bar->height()});
+        // Less the letters' side bearings and their faintest edges.
+        report(bar, bar->tabText(i) + " as drawn", {need.width() - 4, 0},
+               {InkWidth(strip, tab.adjusted(2, 0, -2, 0), bar->palette()), 0});
+        if (tab.right() >= form.width())
             clipped
                 << QStringLiteral("tab \"%1\" lies past the window's edge").arg(bar->tabText(i));
     }
@@ -197,6 +280,59 @@ QStringList Overlaps(const QWidget& window)
     return overlaps;
 }
 
+// On the student page each label's text ends a few pixels before its
+// field's text begins, and the four rows keep about the same gap between
+// them, as the English ones do; in English, with the design font, the
+// fields stand where the design puts them.
+QStringList ValuesClearOfLabels(MainWindow& form, bool designEnglish)
+{
+    struct Row {
+        const char* label;
+        const char* field;
+        int designX;
+    };
+    const Row rows[] = {{"nameLabel", "name", 116},
+                        {"socialIdLabel", "socialId", 94},
+                        {"schoolLabel", "school", 178},
+                        {"schoolIdLabel", "schoolId", 186}};
+    constexpr int LeastGap = 5;
+    constexpr int MostUneven = 5;
+    QStringList problems;
+    QList<int> gaps;
+    auto* page = Find<QWidget>(form, "studentPage");
+    const QImage image = page->grab().toImage();
+    for (const Row& row : rows) {
+        const auto* label = Find<QLabel>(form, "studentPage", row.label);
+        const auto* field = Find<QLineEdit>(form, "studentPage", row.field);
+        const auto labelInk = InkColumns(image, label->geometry(), label->palette());
+        const auto valueInk = InkColumns(image, field->geometry(), label->palette());
+        if (!labelInk || !valueInk) {
+            problems << QStringLiteral("%1 or its value is not drawn").arg(row.label);
+            continue;
+        }
+        const int gap = valueInk->first - labelInk->second - 1;
+        gaps << gap;
+        if (gap < LeastGap)
+            problems << QStringLiteral("\"%1\" runs into \"%2\" (%3 px apart)")
+                            .arg(label->text(), field->text())
+                            .arg(gap);
+        if (designEnglish && field->x() != row.designX)
+            problems << QStringLiteral("%1 moved from x %2 to %3")
+                            .arg(row.field)
+                            .arg(row.designX)
+                            .arg(field->x());
+    }
+    if (gaps.isEmpty())
+        return problems;
+    const auto [least, most] = std::minmax_element(gaps.begin(), gaps.end());
+    if (*most - *least > MostUneven)
+        problems << QStringLiteral("the student record's values stand %1 to %2 px after their "
+                                   "labels")
+                        .arg(*least)
+                        .arg(*most);
+    return problems;
+}
+
 // A palette like a dark desktop theme's.
 QPalette Dark()
 {
@@ -262,8 +398,7 @@ private slots:
 // one it expects in TAVELIN_TEST_LANGUAGE.
 void TestFit::initTestCase()
 {
-    FakePlatform fake;
-    InstallTranslations(*qApp, fake.userLanguages());
+    InstallTranslations(*qApp, platform::SystemServices().userLanguages());
     const QString expected = qEnvironmentVariable("TAVELIN_TEST_LANGUAGE");
     const QString tab = QCoreApplication::translate("MainWindow", "Time Table");
     if (expected.isEmpty())
@@ -303,7 +438,10 @@ void TestFit::captionsFit()
     const LookForOneTest look(style, dark, pseudo);
     FakePlatform fake;
     fake.seedEmptyDataFiles();
-    const QList<int> ids = designFont ? fake.registerDesignFont() : QList<int>();
+    fake.write("student_info.dat",
+               "Lena Schmidt\r\nST-2041-77\r\nRiverside University\r\n42-1187\r\n \r\n ");
+    const QList<int> ids =
+        designFont ? platform::SystemServices().registerDesignFont() : QList<int>();
     if (designFont && ids.isEmpty())
         QSKIP("the design font's replacement is not installed here");
 
@@ -319,13 +457,19 @@ void TestFit::captionsFit()
         for (const QString& overlap : Overlaps(form))
             clipped << tabs->tabText(tab) + ": " + overlap;
     }
+    // In English the design font fits the tab strip at its design size.
+    const bool english = qEnvironmentVariableIsEmpty("TAVELIN_TEST_LANGUAGE") && !pseudo;
+    clipped << ValuesClearOfLabels(form, designFont && english);
     clipped << Clipped(form);
-    tabs->setCurrentIndex(4);
+    ShowPage(form, Page::AlarmClock);
     for (const char* button : {"arm1Button", "arm2Button", "previewButton"})
         QTest::mouseClick(Find<QPushButton>(form, "alarmPage", button), Qt::LeftButton);
     for (const QString& overlap : Overlaps(form) + Clipped(form))
         clipped << "armed, " + overlap;
     const QString family = QFontInfo(form.font()).family();
+    const int tabSize = QFontInfo(tabs->font()).pixelSize();
+    if (designFont && english && tabSize != 13)
+        clipped << QStringLiteral("the English tabs are drawn at %1 px, not 13").arg(tabSize);
     QVERIFY2(designFont == (family == "Tahoma"), qPrintable("font in use: " + family));
 
     // Links, the ADD caption and the sound's path read on a dark palette as

@@ -5,6 +5,7 @@
 #include "find.h"
 #include "mainwindow.h"
 #include "regional.h"
+#include "tabs.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -67,7 +68,7 @@ struct OnHomeworkPage {
     explicit OnHomeworkPage(FakePlatform& fake) : form(fake, fake.dataFolder())
     {
         form.show();
-        Find<QTabBar>(form, "tabs")->setCurrentIndex(3);
+        ShowPage(form, Page::Homework);
     }
     template <typename T> T* find(const char* name) const
     {

@@ -1,10 +1,11 @@
 // When a homework is due, read back from the text its row shows, and when
-// the program reminds of it. Run under the C, en_US and de_DE locales: the
-// value reads back in whichever formats wrote it.
+// the program reminds of it. Run under the C, en_US, de_DE and es_ES
+// locales: the value reads back in whichever formats wrote it.
 
 #include "homeworkdue.h"
 #include "homeworkfile.h"
 #include "regional.h"
+#include "reminderschedule.h"
 
 #include <QtTest>
 
@@ -48,6 +49,8 @@ private slots:
     void nextReminder();
     void remindersBetween_data();
     void remindersBetween();
+    void reminderSchedule_data();
+    void reminderSchedule();
     void pastDueAndDueSoon();
     void dueWhen_data();
     void dueWhen();
@@ -80,6 +83,9 @@ void TestHomeworkDue::dueMomentReadBack_data()
                                  << QDateTime();
     QTest::newRow("no such hour") << dateText + " @ 25:61:00" << QDateTime();
     QTest::newRow("more after the time") << dateText + " @ " + timeText + " sharp" << QDateTime();
+    // Earlier versions left the zone's brackets after the time.
+    QTest::newRow("empty brackets after the time")
+        << dateText + " @ " + timeText + " ()" << QDateTime(date, time);
 }
 
 void TestHomeworkDue::dueMomentReadBack()
@@ -147,6 +153,54 @@ void TestHomeworkDue::remindersBetween()
     const QList<QDateTime> dues = {At(0, QTime(12, 0)), At(1, QTime(8, 0)), QDateTime()};
     QCOMPARE(Describe(RemindersBetween(dues, after.toMSecsSinceEpoch(), upto.toMSecsSinceEpoch())),
              reminders);
+}
+
+// The same three rows, the program started at 09:00 on day 0. Each step
+// looks at the clock at a moment ("look") or sets it there ("set"); what the
+// steps told, one line a step, and where the schedule looks next.
+void TestHomeworkDue::reminderSchedule_data()
+{
+    QTest::addColumn<QStringList>("steps"); // "look <day> <time>" or "set <day> <time>"
+    QTest::addColumn<QStringList>("told");
+    QTest::addColumn<QDateTime>("next"); // invalid: none
+    const QTime noon(12, 0);
+    QTest::newRow("nothing before the first moment")
+        << QStringList{"look 0 11:59:59"} << QStringList{""} << At(0, noon);
+    QTest::newRow("each reminder once, on time; the one before the start never")
+        << QStringList{"look 0 12:00:00", "look 0 12:00:00", "look 1 08:00:00"}
+        << QStringList{"0 due", "", "1 due"} << QDateTime();
+    QTest::newRow("late: the latest of each row, once")
+        << QStringList{"look 1 09:00:00", "look 1 10:00:00"} << QStringList{"0 due, 1 due", ""}
+        << QDateTime();
+    QTest::newRow("clock set forward: told as a late look tells")
+        << QStringList{"set 0 20:00:00"} << QStringList{"0 due"} << At(1, QTime(8, 0));
+    QTest::newRow("clock set back: told again when they come")
+        << QStringList{"look 0 12:00:00", "set 0 07:00:00", "look 0 12:00:00"}
+        << QStringList{"0 due", "", "0 due, 1 day before"} << At(1, QTime(8, 0));
+    QTest::newRow("set back a day: the day before comes too")
+        << QStringList{"set -1 11:00:00", "look -1 12:00:00"} << QStringList{"", "0 day before"}
+        << At(0, QTime(8, 0));
+}
+
+void TestHomeworkDue::reminderSchedule()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, told);
+    QFETCH(QDateTime, next);
+    const QList<QDateTime> dues = {At(0, QTime(12, 0)), At(1, QTime(8, 0)), QDateTime()};
+    ReminderSchedule schedule(Msecs(0, QTime(9, 0)));
+    schedule.duesChanged(dues);
+    QStringList got;
+    for (const QString& step : steps) {
+        const QStringList parts = step.split(' ');
+        const qint64 at = Msecs(parts[1].toInt(), QTime::fromString(parts[2]));
+        got.append(
+            Describe(parts[0] == "set" ? schedule.clockSet(dues, at) : schedule.lookAt(dues, at)));
+    }
+    QCOMPARE(got, told);
+    QCOMPARE(schedule.nextMsecs().has_value(), next.isValid());
+    if (next.isValid())
+        QCOMPARE(QDateTime::fromMSecsSinceEpoch(*schedule.nextMsecs()), next);
 }
 
 void TestHomeworkDue::pastDueAndDueSoon()

@@ -1,14 +1,16 @@
 // The Home Work Reminder page reminds: a notification a day before each
 // homework's due moment and one at it, one at the start for everything past
 // due or due within a day, past-due rows marked in the list; all on the one
-// wall-clock wake-up the alarms use, and "hw.dat" left as it was.
+// wall-clock timer the alarms use, and "hw.dat" left as it was.
 
+#include "alarmschedule.h"
 #include "fakeplatform.h"
 #include "find.h"
 #include "homeworkfile.h"
 #include "mainwindow.h"
 #include "readable.h"
 #include "regional.h"
+#include "tabs.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -76,12 +78,18 @@ private slots:
     void startTellsWhatIsDueSoonOrPast();
     void remindsADayBeforeAndAtTheMoment_data();
     void remindsADayBeforeAndAtTheMoment();
-    void sharesTheAlarmsWakeUp();
+    void oneNotificationAMoment_data();
+    void oneNotificationAMoment();
+    void tenThousandDueInOneSecond();
+    void sharesTheAlarmsTimer();
+    void onlyAlarmsWakeTheComputer_data();
+    void onlyAlarmsWakeTheComputer();
     void addedAndDeletedRows();
     void pastDueRowsMarked();
     void markReadsOnADarkList();
     void clickShowsThePage();
     void fileUnchanged();
+    void earlierRowWithEmptyBrackets();
 };
 
 void TestHomeworkReminders::startTellsWhatIsDueSoonOrPast()
@@ -118,38 +126,154 @@ void TestHomeworkReminders::remindsADayBeforeAndAtTheMoment_data()
                        "Homework due: C — " + When(0, QTime(9, 0))};
 }
 
-// Time runs from 07:00 to until on the given day, every wake-up on its
-// moment: the reminders come then, each named as due from its own day.
+// Time runs from 07:00 to until on the given day, every wall-clock moment
+// on time: the reminders come then, each named as due from its own day.
 void TestHomeworkReminders::remindsADayBeforeAndAtTheMoment()
 {
     QFETCH(int, days);
     QFETCH(QTime, until);
     QFETCH(QStringList, told);
     HomeworkWindow w(FiveRows());
-    // The wake-up waits for the first reminder; nothing looks before.
+    // The timer waits for the first reminder; nothing looks before.
     QCOMPARE(w.fake.wallClockArmedFor, w.msecs(0, QTime(8, 0)));
     w.fake.runUntil(w.at(days, until.addMSecs(500)));
     QCOMPARE(w.fake.notified().mid(1), told);
 }
 
-// One wake-up for both: the alarm's second and the homework's moments, and
-// no other look at the clock.
-void TestHomeworkReminders::sharesTheAlarmsWakeUp()
+// However many reminders one look at the clock finds, it sends one
+// notification: a homework alone is named in its line; several are counted
+// there, the first eight named under it with when each is due. The clock
+// runs from 07:00 to until today.
+void TestHomeworkReminders::oneNotificationAMoment_data()
+{
+    QTest::addColumn<QByteArray>("rows");
+    QTest::addColumn<QTime>("until");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QStringList>("body");
+    const QTime noon(12, 0);
+    QByteArray twelve;
+    QStringList firstEight;
+    for (int i = 1; i <= 12; ++i) {
+        twelve += Row(QString("H%1").arg(i), 0, noon);
+        if (i <= 8)
+            firstEight.append(QString("H%1 — ").arg(i) + When(0, noon));
+    }
+    QTest::newRow("one") << Row("A", 0, noon) << noon << "Homework due: A — " + When(0, noon)
+                         << QStringList{};
+    QTest::newRow("two at once") << Row("A", 0, noon) + Row("B", 0, noon) << noon
+                                 << "2 homework due now"
+                                 << QStringList{"A — " + When(0, noon), "B — " + When(0, noon)};
+    QTest::newRow("twelve: the first eight named")
+        << twelve << noon << "12 homework due now" << firstEight + QStringList{"and 4 more"};
+    QTest::newRow("a day before and due now")
+        << Row("A", 1, noon) + Row("B", 0, noon) << noon << "2 homework due within a day"
+        << QStringList{"A — " + When(1, noon), "B — " + When(0, noon)};
+    QTest::newRow("asleep through three moments: told once on waking")
+        << Row("A", 0, QTime(9, 0)) + Row("B", 0, QTime(10, 0)) + Row("C", 0, QTime(11, 0))
+        << QTime(11, 30) << "3 homework due now"
+        << QStringList{"A — " + When(0, QTime(9, 0)), "B — " + When(0, QTime(10, 0)),
+                       "C — " + When(0, QTime(11, 0))};
+}
+
+void TestHomeworkReminders::oneNotificationAMoment()
+{
+    QFETCH(QByteArray, rows);
+    QFETCH(QTime, until);
+    QFETCH(QString, summary);
+    QFETCH(QStringList, body);
+    HomeworkWindow w(rows);
+    const qsizetype atStart = w.fake.notifications.size();
+    // Asleep: the clock jumps there with nothing looked at on the way.
+    w.fake.jumpTo(w.at(0, until.addMSecs(50)));
+    QCOMPARE(w.fake.notifications.size(), atStart + 1);
+    const platform::Notification& sent = w.fake.notifications.last().notification;
+    QCOMPARE(sent.summary, summary);
+    QCOMPARE(sent.body, body.join('\n'));
+    QVERIFY(!sent.urgent);
+}
+
+// A list of ten thousand rows all due in one second: one notification, not
+// ten thousand.
+void TestHomeworkReminders::tenThousandDueInOneSecond()
+{
+    const QTime due(12, 0, 0);
+    QByteArray rows;
+    for (int i = 0; i < 10000; ++i)
+        rows += Row(QString("H%1").arg(i), 0, due);
+    HomeworkWindow w(rows);
+    QCOMPARE(w.fake.notifications.size(), 1); // the start's
+    w.fake.runUntil(w.at(0, due.addMSecs(500)));
+    QCOMPARE(w.fake.notified().mid(1), QStringList{"10000 homework due now"});
+    QCOMPARE(w.fake.notifications.last().notification.body.count('\n'), 8);
+}
+
+// One timer for both: the alarm's second and the homework's moments, and no
+// other look at the clock.
+void TestHomeworkReminders::sharesTheAlarmsTimer()
 {
     HomeworkWindow w(Row("A", 0, QTime(12, 0)) + "D=soon\r\r\n");
     QCOMPARE(w.fake.wallClockArmedFor, w.msecs(0, QTime(12, 0)));
     Find<QTimeEdit>(*w.form, "alarmPage", "alarm1Time")->setTime(QTime(9, 30));
     Find<QPushButton>(*w.form, "alarmPage", "arm1Button")->click();
     QCOMPARE(w.fake.wallClockArmedFor, w.msecs(0, QTime(9, 30)) + 2);
-    QSignalSpy wakes(&w.fake, &platform::Services::wallClockDue);
+    QSignalSpy looks(&w.fake, &platform::Services::wallClockDue);
     w.fake.runUntil(w.at(0, QTime(23, 0)));
-    QCOMPARE(wakes.size(), 2);
+    QCOMPARE(looks.size(), 2);
     QCOMPARE(w.fake.sounds.size(), 1);
     QCOMPARE(w.fake.notified().last(), "Homework due: A — " + When(0, QTime(12, 0)));
-    // Only the alarm is left to wake for.
+    // Only the alarm is left to look for.
     QCOMPARE(w.fake.wallClockArmedFor, w.msecs(1, QTime(9, 30)) + 2);
     Find<QPushButton>(*w.form, "alarmPage", "arm1Button")->click();
     QCOMPARE(w.fake.wallClockArmedFor, std::nullopt);
+}
+
+// Only the alarms and the snooze wake a sleeping computer, as the README
+// promises; a homework reminder waits for the computer to be on and then
+// comes on the program's own timer. Homework A is due today at 12:00.
+void TestHomeworkReminders::onlyAlarmsWakeTheComputer_data()
+{
+    QTest::addColumn<QTime>("alarm");    // alarm 1 armed at; invalid: none
+    QTest::addColumn<bool>("snoozed");   // rung at its moment and snoozed
+    QTest::addColumn<QTime>("timer");    // the program's own timer
+    QTest::addColumn<QTime>("computer"); // what wakes the computer; invalid: nothing
+    // An alarm's look lands just after its second begins.
+    const auto at = [](int h, int m, int s) { return QTime(h, m, s, core::TickMarginMsecs); };
+    QTest::newRow("homework alone") << QTime() << false << QTime(12, 0) << QTime();
+    QTest::newRow("an alarm after the homework")
+        << QTime(13, 0) << false << QTime(12, 0) << at(13, 0, 0);
+    QTest::newRow("an alarm before the homework")
+        << QTime(9, 30) << false << at(9, 30, 0) << at(9, 30, 0);
+    QTest::newRow("the snooze counting its seconds")
+        << QTime(7, 30) << true << at(7, 30, 1) << at(7, 30, 1);
+}
+
+void TestHomeworkReminders::onlyAlarmsWakeTheComputer()
+{
+    QFETCH(QTime, alarm);
+    QFETCH(bool, snoozed);
+    QFETCH(QTime, timer);
+    QFETCH(QTime, computer);
+    HomeworkWindow w(Row("A", 0, QTime(12, 0)));
+    auto* arm = Find<QPushButton>(*w.form, "alarmPage", "arm1Button");
+    if (alarm.isValid()) {
+        Find<QTimeEdit>(*w.form, "alarmPage", "alarm1Time")->setTime(alarm);
+        arm->click();
+    }
+    if (snoozed) {
+        w.fake.runUntil(w.at(0, alarm.addMSecs(500)));
+        Find<QPushButton>(*w.form, "alarmPage", "snoozeButton")->click();
+    }
+    QCOMPARE(w.fake.wallClockArmedFor, w.msecs(0, timer));
+    QCOMPARE(w.fake.computerWakesFor,
+             computer.isValid() ? std::optional(w.msecs(0, computer)) : std::nullopt);
+    // The alarm disabled, the homework alone is left: nothing wakes the
+    // computer, and the reminder still comes on time.
+    if (alarm.isValid())
+        arm->click();
+    QCOMPARE(w.fake.computerWakesFor, std::nullopt);
+    QCOMPARE(w.fake.wallClockArmedFor, w.msecs(0, QTime(12, 0)));
+    w.fake.runUntil(w.at(0, QTime(12, 0, 0, 500)));
+    QCOMPARE(w.fake.notified().last(), "Homework due: A — " + When(0, QTime(12, 0)));
 }
 
 // A homework added while the program runs reminds at its moment; deleted,
@@ -193,7 +317,7 @@ void TestHomeworkReminders::pastDueRowsMarked()
 
     // The list shows the mark's words when the mouse rests on the date.
     w.form->show();
-    Find<QTabBar>(*w.form, "tabs")->setCurrentIndex(3);
+    ShowPage(*w.form, Page::Homework);
     QToolTip::hideText();
     const QRect cell = w.list()->visualItemRect(w.list()->item(0, 1));
     QHelpEvent help(QEvent::ToolTip, cell.center(),
@@ -235,7 +359,7 @@ void TestHomeworkReminders::clickShowsThePage()
     QVERIFY(w.form->isHidden());
     w.fake.choose("default");
     QVERIFY(w.form->isVisible());
-    QCOMPARE(Find<QTabBar>(*w.form, "tabs")->currentIndex(), 3);
+    QCOMPARE(ShownPage(*w.form), Page::Homework);
 }
 
 // Reminding and marking write nothing: a close with no edits leaves the
@@ -249,6 +373,19 @@ void TestHomeworkReminders::fileUnchanged()
     w.form->close();
     QCOMPARE(w.fake.read("hw.dat"), rows);
     QVERIFY(w.fake.boxes.isEmpty());
+}
+
+// A row written by a version that left the zone's brackets after the time
+// reminds as any other, and stays as the student's file has it.
+void TestHomeworkReminders::earlierRowWithEmptyBrackets()
+{
+    const QByteArray rows = Row("A", 1, QTime(8, 0)).replace("\r\r\n", " ()\r\r\n");
+    HomeworkWindow w(rows);
+    w.fake.runUntil(w.at(1, QTime(8, 0, 1)));
+    QCOMPARE(w.fake.notified(), (QStringList{"Homework due: A — " + When(1, QTime(8, 0)),
+                                             "Homework due: A — " + When(0, QTime(8, 0))}));
+    w.form->close();
+    QCOMPARE(w.fake.read("hw.dat"), rows);
 }
 
 QTEST_MAIN(TestHomeworkReminders)

@@ -6,6 +6,7 @@
 #include "homeworkfile.h"
 #include "homeworksync.h"
 #include "homeworktask.h"
+#include "memorydav.h"
 #include "regional.h"
 #include "syncstate.h"
 
@@ -44,98 +45,6 @@ QString Summary(const QByteArray& ics)
 {
     return ReadTaskItem(ics).task.content.name;
 }
-
-// A CalDAV collection in memory, answering from the event loop.
-class MemoryDav : public CalDav
-{
-public:
-    struct Stored {
-        QString etag;
-        QByteArray data;
-    };
-    QMap<QString, Stored> items;
-    int nextEtag = 1;
-    // Before a write arrives: a test's own change to the server, or a
-    // failure to answer with.
-    std::function<void(const QString& href)> beforePut;
-    std::function<std::optional<DavFailure>(const QString& href)> failPut;
-    // The write is made, but its answer is lost on the way back.
-    std::function<bool(const QString& href)> loseAnswer;
-    int puts = 0;
-
-    QString store(const QString& href, const QByteArray& data)
-    {
-        const QString etag = QStringLiteral("\"%1\"").arg(nextEtag++);
-        items[href] = {etag, data};
-        return etag;
-    }
-
-    void discover(DavAnswer<DavDiscovery> done) override { later(done, DavDiscovery{}); }
-    void makeCalendar(const QUrl&, const QString&, DavAnswer<DavCalendar> done) override
-    {
-        later(done, DavCalendar{});
-    }
-    void list(const QUrl&, bool, const QString&, DavAnswer<DavListing> done) override
-    {
-        DavListing listing;
-        for (auto item = items.cbegin(); item != items.cend(); ++item)
-            listing.items.append({item.key(), item->etag});
-        later(done, listing);
-    }
-    void fetch(const QUrl&, const QStringList& hrefs, DavAnswer<QList<DavItem>> done) override
-    {
-        QList<DavItem> got;
-        for (const QString& href : hrefs) {
-            if (items.contains(href))
-                got.append({href, items[href].etag, items[href].data});
-        }
-        later(done, got);
-    }
-    void put(const QString& href, const QByteArray& item, const QString& ifMatch,
-             DavAnswer<QString> done) override
-    {
-        ++puts;
-        if (beforePut)
-            beforePut(href);
-        if (failPut) {
-            if (const std::optional<DavFailure> failure = failPut(href))
-                return later(done, *failure);
-        }
-        const bool exists = items.contains(href);
-        if ((ifMatch.isEmpty() && exists) || (!ifMatch.isEmpty() && items[href].etag != ifMatch))
-            return later(done, DavFailure{DavFailure::Precondition, QString()});
-        const QString etag = store(href, item);
-        if (loseAnswer && loseAnswer(href))
-            return later(done, DavFailure{DavFailure::Unreachable, QStringLiteral("lost")});
-        later(done, etag);
-    }
-    DavTraffic traffic() const override { return {}; }
-
-    // name: due date, for the tasks still to do.
-    QStringList open() const
-    {
-        QStringList tasks;
-        for (const Stored& stored : items) {
-            const TaskItem read = ReadTaskItem(stored.data);
-            if (read.kind == TaskItem::Task && !read.task.done)
-                tasks.append(RowOfContent(read.task.content).text);
-        }
-        tasks.sort();
-        return tasks;
-    }
-
-private:
-    template <typename T, typename V> void later(DavAnswer<T> done, const V& value)
-    {
-        const Expected<T, DavFailure> answer{T(value)};
-        QTimer::singleShot(0, [done, answer] { done(answer); });
-    }
-    template <typename T> void later(DavAnswer<T> done, const DavFailure& failure)
-    {
-        const Expected<T, DavFailure> answer{failure};
-        QTimer::singleShot(0, [done, answer] { done(answer); });
-    }
-};
 
 SyncState EmptyState()
 {

@@ -9,7 +9,6 @@
 #include <QDBusContext>
 #include <QDBusUnixFileDescriptor>
 #include <QProcess>
-#include <QThreadPool>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -66,14 +65,16 @@ public slots:
 
 // Until the question asked on the worker thread is answered and the answer
 // has reached the object. The stand-in answers from this thread's events.
-void Settle()
+void Settle(const platform::KeepAwake& keep)
 {
-    while (!QThreadPool::globalInstance()->waitForDone(10))
-        QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents();
+    QTRY_VERIFY_WITH_TIMEOUT(!keep.asking(), 20000);
 }
 
 const QString Asked = "sleep:idle|Tavelin|An alarm is ringing|block";
+
+// The stand-in's own copy of a lock goes with the reply that carried it,
+// which its bus thread frees once sent: on a busy machine a little later.
+constexpr int LetGoMsecs = 30000;
 } // namespace
 
 class TestKeepAwake : public QObject
@@ -95,7 +96,10 @@ private:
 
 void TestKeepAwake::initTestCase()
 {
-    bus.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+    // A configuration of the test's own: the machine's service files could
+    // start a real logind, or anything else, on demand.
+    bus.start("dbus-daemon",
+              {"--config-file=" TAVELIN_TEST_BUS_CONFIG, "--nofork", "--print-address=1"});
     if (!bus.waitForStarted())
         QSKIP("dbus-daemon not installed");
     QVERIFY(bus.waitForReadyRead());
@@ -131,7 +135,7 @@ void TestKeepAwake::noLogindNothingHappens()
     QDBusConnection("logind").unregisterService("org.freedesktop.login1");
     platform::KeepAwake keep;
     keep.hold(true);
-    Settle();
+    Settle(keep);
     QVERIFY(!keep.held());
     keep.hold(false);
     QCOMPARE(logind.calls, QStringList{});
@@ -143,18 +147,18 @@ void TestKeepAwake::heldWhileRinging()
 {
     platform::KeepAwake keep;
     keep.hold(true);
-    Settle();
+    Settle(keep);
     QVERIFY(keep.held());
     QCOMPARE(logind.calls, QStringList{Asked});
     QVERIFY(!logind.released());
     keep.hold(true);
-    Settle();
+    Settle(keep);
     QCOMPARE(logind.calls, QStringList{Asked});
     keep.hold(false);
     QVERIFY(!keep.held());
-    QVERIFY(logind.released());
+    QTRY_VERIFY_WITH_TIMEOUT(logind.released(), LetGoMsecs);
     keep.hold(true);
-    Settle();
+    Settle(keep);
     QVERIFY(keep.held());
     QCOMPARE(logind.calls, (QStringList{Asked, Asked}));
     QVERIFY(!logind.released());
@@ -166,10 +170,10 @@ void TestKeepAwake::answerAfterTheRingIsLetGo()
     platform::KeepAwake keep;
     keep.hold(true);
     keep.hold(false);
-    Settle();
+    Settle(keep);
     QCOMPARE(logind.calls, QStringList{Asked});
     QVERIFY(!keep.held());
-    QVERIFY(logind.released());
+    QTRY_VERIFY_WITH_TIMEOUT(logind.released(), LetGoMsecs);
 }
 
 void TestKeepAwake::refusedNothingHappens()
@@ -177,7 +181,7 @@ void TestKeepAwake::refusedNothingHappens()
     logind.refuse = true;
     platform::KeepAwake keep;
     keep.hold(true);
-    Settle();
+    Settle(keep);
     QCOMPARE(logind.calls, QStringList{Asked});
     QVERIFY(!keep.held());
 }

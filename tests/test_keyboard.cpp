@@ -8,6 +8,7 @@
 #include "mainwindow.h"
 #include "notepad.h"
 #include "regional.h"
+#include "tabs.h"
 
 #include <QCalendarWidget>
 #include <QDateEdit>
@@ -45,6 +46,12 @@ QString FocusPath(const MainWindow& form)
         if (page->objectName().endsWith(QLatin1String("Page")))
             return page->objectName() + '/' + focus->objectName();
     return focus->objectName();
+}
+
+// The effect of landing on a page, as the table says it.
+QString OnPage(Page page)
+{
+    return "page " + QString::number(int(page));
 }
 
 // As a keyboard sends the characters: Shift pressed on its own before a
@@ -134,76 +141,76 @@ private slots:
 
 void TestKeyboard::keys_data()
 {
-    QTest::addColumn<int>("page");
+    QTest::addColumn<Page>("page");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QString>("effect");
 
-    QTest::newRow("Tab leaves a time picker whole") << 4 << "alarmPage/alarm1Time"
+    QTest::newRow("Tab leaves a time picker whole") << Page::AlarmClock << "alarmPage/alarm1Time"
                                                     << "Tab"
                                                     << "alarmPage/arm1Button"
                                                     << "";
-    QTest::newRow("Shift+Tab leaves a time picker whole") << 4 << "alarmPage/arm1Button"
-                                                          << "Shift+Tab Shift+Tab"
-                                                          << "tabs"
-                                                          << "";
+    QTest::newRow("Shift+Tab leaves a time picker whole")
+        << Page::AlarmClock << "alarmPage/arm1Button"
+        << "Shift+Tab Shift+Tab"
+        << "tabs"
+        << "";
     QTest::newRow("from the list, one Tab to the date and one to the time")
-        << 3 << "homeworkPage/list"
+        << Page::Homework << "homeworkPage/list"
         << "Tab Tab"
         << "homeworkPage/dueTime"
         << "";
-    QTest::newRow("a date typed after Tab lands in its fields in order") << 3 << "homeworkPage/list"
-                                                                         << "Tab date:2025-12-19"
-                                                                         << "homeworkPage/dueDate"
-                                                                         << "date 2025-12-19";
+    QTest::newRow("a date typed after Tab lands in its fields in order")
+        << Page::Homework << "homeworkPage/list"
+        << "Tab date:2025-12-19"
+        << "homeworkPage/dueDate"
+        << "date 2025-12-19";
     QTest::newRow("a date typed after Shift+Tab lands in order too")
-        << 3 << "homeworkPage/name"
+        << Page::Homework << "homeworkPage/name"
         << "Shift+Tab Shift+Tab date:2025-12-19"
         << "homeworkPage/dueDate"
         << "date 2025-12-19";
-    QTest::newRow("a time typed after Tab from the tabs") << 4 << "tabs"
+    QTest::newRow("a time typed after Tab from the tabs") << Page::AlarmClock << "tabs"
                                                           << "Tab time:12:34:56"
                                                           << "alarmPage/alarm1Time"
                                                           << "time 12:34:56";
-    QTest::newRow("Return in the name adds the homework") << 3 << "homeworkPage/name"
+    QTest::newRow("Return in the name adds the homework") << Page::Homework << "homeworkPage/name"
                                                           << "Return"
                                                           << "homeworkPage/name"
                                                           << "rows 1";
-    QTest::newRow("Return on a focused button presses it") << 4 << "alarmPage/arm1Button"
-                                                           << "Return"
-                                                           << "alarmPage/arm1Button"
-                                                           << "armed";
-    QTest::newRow("Enter on a focused button presses it") << 3 << "homeworkPage/addButton"
-                                                          << "Enter"
-                                                          << "homeworkPage/addButton"
-                                                          << "rows 1";
-    QTest::newRow("Ctrl+Tab from the notepad to the next page") << 2 << "notesPage/notes"
+    QTest::newRow("Return on a focused button presses it")
+        << Page::AlarmClock << "alarmPage/arm1Button"
+        << "Return"
+        << "alarmPage/arm1Button"
+        << "armed";
+    QTest::newRow("Enter on a focused button presses it")
+        << Page::Homework << "homeworkPage/addButton"
+        << "Enter"
+        << "homeworkPage/addButton"
+        << "rows 1";
+    QTest::newRow("Ctrl+Tab from the notepad to the next page") << Page::Notes << "notesPage/notes"
                                                                 << "Ctrl+Tab"
-                                                                << "tabs"
-                                                                << "page 3";
-    QTest::newRow("Ctrl+Shift+Tab from a field to the page before") << 0 << "studentPage/name"
-                                                                    << "Ctrl+Shift+Tab"
-                                                                    << "tabs"
-                                                                    << "page 5";
-    QTest::newRow("Ctrl+PgDown from the list") << 3 << "homeworkPage/list"
+                                                                << "tabs" << OnPage(Page::Homework);
+    QTest::newRow("Ctrl+Shift+Tab from a field to the page before")
+        << Page::Student << "studentPage/name"
+        << "Ctrl+Shift+Tab"
+        << "tabs" << OnPage(Page::About);
+    QTest::newRow("Ctrl+PgDown from the list") << Page::Homework << "homeworkPage/list"
                                                << "Ctrl+PgDown"
-                                               << "tabs"
-                                               << "page 4";
-    QTest::newRow("Ctrl+PgUp from a time picker") << 4 << "alarmPage/alarm2Time"
+                                               << "tabs" << OnPage(Page::AlarmClock);
+    QTest::newRow("Ctrl+PgUp from a time picker") << Page::AlarmClock << "alarmPage/alarm2Time"
                                                   << "Ctrl+PgUp"
-                                                  << "tabs"
-                                                  << "page 3";
+                                                  << "tabs" << OnPage(Page::Homework);
     QTest::newRow("arriving on the Alarm Clock page keeps the keys on the tabs")
-        << 3 << "homeworkPage/name"
+        << Page::Homework << "homeworkPage/name"
         << "Ctrl+Tab Space"
-        << "tabs"
-        << "page 4";
+        << "tabs" << OnPage(Page::AlarmClock);
 }
 
 void TestKeyboard::keys()
 {
-    QFETCH(int, page);
+    QFETCH(Page, page);
     QFETCH(QString, start);
     QFETCH(QString, keys);
     QFETCH(QString, focus);
@@ -213,7 +220,7 @@ void TestKeyboard::keys()
     fake.seedEmptyDataFiles();
     MainWindow form(fake, fake.dataFolder());
     QVERIFY(ShowActive(form));
-    Find<QTabBar>(form, "tabs")->setCurrentIndex(page);
+    ShowPage(form, page);
     Control(form, start)->setFocus(Qt::MouseFocusReason);
     Press(keys);
 
@@ -232,7 +239,7 @@ void TestKeyboard::keys()
     else if (effect == QLatin1String("armed"))
         QCOMPARE(Find<QPushButton>(form, "alarmPage", "arm1Button")->text(), QString("Disable"));
     else if (effect.startsWith(QLatin1String("page ")))
-        QCOMPARE(Find<QTabBar>(form, "tabs")->currentIndex(), effect.mid(5).toInt());
+        QCOMPARE(OnPage(ShownPage(form)), effect);
     // A key that reached nothing visible changed no alarm.
     if (effect != QLatin1String("armed"))
         QCOMPARE(Find<QPushButton>(form, "alarmPage", "arm1Button")->text(), QString("Activate"));
@@ -242,23 +249,26 @@ void TestKeyboard::keys()
 // a key: the key goes to the tab strip, never to a control out of sight.
 void TestKeyboard::tabClickTakesTheKeys_data()
 {
-    QTest::addColumn<int>("from");
+    QTest::addColumn<Page>("from");
     QTest::addColumn<QString>("typeInto");
-    QTest::addColumn<int>("to");
+    QTest::addColumn<Page>("to");
     QTest::addColumn<QString>("key");
 
-    QTest::newRow("a name, then Time Table, then Space") << 0 << "studentPage/name" << 1 << "Space";
+    QTest::newRow("a name, then Time Table, then Space")
+        << Page::Student << "studentPage/name" << Page::TimeTable << "Space";
     QTest::newRow("a note, then Home Work Reminder, then Delete")
-        << 2 << "notesPage/notes" << 3 << "Delete";
-    QTest::newRow("About, then Space") << 0 << "studentPage/name" << 5 << "Space";
-    QTest::newRow("a note, then Alarm Clock, then a digit") << 2 << "notesPage/notes" << 4 << "5";
+        << Page::Notes << "notesPage/notes" << Page::Homework << "Delete";
+    QTest::newRow("About, then Space")
+        << Page::Student << "studentPage/name" << Page::About << "Space";
+    QTest::newRow("a note, then Alarm Clock, then a digit")
+        << Page::Notes << "notesPage/notes" << Page::AlarmClock << "5";
 }
 
 void TestKeyboard::tabClickTakesTheKeys()
 {
-    QFETCH(int, from);
+    QFETCH(Page, from);
     QFETCH(QString, typeInto);
-    QFETCH(int, to);
+    QFETCH(Page, to);
     QFETCH(QString, key);
 
     FakePlatform fake;
@@ -267,12 +277,12 @@ void TestKeyboard::tabClickTakesTheKeys()
     MainWindow form(fake, fake.dataFolder());
     QVERIFY(ShowActive(form));
     auto* tabs = Find<QTabBar>(form, "tabs");
-    tabs->setCurrentIndex(from);
+    ShowPage(form, from);
     QWidget* typed = Control(form, typeInto);
     typed->setFocus(Qt::MouseFocusReason);
     QTest::keyClicks(typed, "abc");
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(to).center());
-    QCOMPARE(tabs->currentIndex(), to);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(int(to)).center());
+    QCOMPARE(ShownPage(form), to);
     QCOMPARE(FocusPath(form), QString("tabs"));
     Press(key);
 
@@ -280,7 +290,7 @@ void TestKeyboard::tabClickTakesTheKeys()
     QCOMPARE(fake.urls, QList<QUrl>{});
     QCOMPARE(Find<QTableWidget>(form, "homeworkPage", "list")->rowCount(), 2);
     QCOMPARE(Find<QTimeEdit>(form, "alarmPage", "alarm1Time")->time(), QTime(12, 9, 22));
-    QCOMPARE(tabs->currentIndex(), to);
+    QCOMPARE(ShownPage(form), to);
 }
 
 // The user clicks into a field of a picker and types: the click selects the
@@ -368,7 +378,7 @@ void TestKeyboard::clickedFieldTakesTheTyping()
     MainWindow form(fake, fake.dataFolder());
     QVERIFY(ShowActive(form));
     auto* tabs = Find<QTabBar>(form, "tabs");
-    tabs->setCurrentIndex(picker.startsWith(QLatin1String("alarm")) ? 4 : 3);
+    ShowPage(form, picker.startsWith(QLatin1String("alarm")) ? Page::AlarmClock : Page::Homework);
     tabs->setFocus(Qt::MouseFocusReason);
     auto* edit = static_cast<QDateTimeEdit*>(Control(form, picker));
     auto* editor = edit->findChild<QLineEdit*>();
@@ -412,14 +422,13 @@ void TestKeyboard::arrowsBesideTheTextStillAct()
     fake.seedEmptyDataFiles();
     MainWindow form(fake, fake.dataFolder());
     QVERIFY(ShowActive(form));
-    auto* tabs = Find<QTabBar>(form, "tabs");
 
-    tabs->setCurrentIndex(4);
+    ShowPage(form, Page::AlarmClock);
     auto* time = Find<QTimeEdit>(form, "alarmPage", "alarm1Time");
     QTest::mouseClick(time, Qt::LeftButton, {}, {time->width() - 4, time->height() / 4});
     QCOMPARE(time->time(), QTime(13, 9, 22));
 
-    tabs->setCurrentIndex(3);
+    ShowPage(form, Page::Homework);
     auto* date = Find<QDateEdit>(form, "homeworkPage", "dueDate");
     QTest::mouseClick(date, Qt::LeftButton, {}, {date->width() - 4, date->height() / 2});
     QVERIFY(date->calendarWidget()->isVisible());

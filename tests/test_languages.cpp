@@ -6,6 +6,7 @@
 #include "fakeplatform.h"
 #include "find.h"
 #include "mainwindow.h"
+#include "tabs.h"
 #include "translations.h"
 
 #include <QLineEdit>
@@ -80,11 +81,11 @@ void TestLanguages::dataFilesDoNotFollowTheLanguage()
         MainWindow form(fake, fake.dataFolder());
         form.show();
         auto* tabs = Find<QTabBar>(form, "tabs");
-        QCOMPARE(tabs->tabText(4) == "Alarm Clock", written == "en");
+        QCOMPARE(tabs->tabText(int(Page::AlarmClock)) == "Alarm Clock", written == "en");
         Find<QLineEdit>(form, "studentPage", "school")->setText("Riverside Üniversity");
-        tabs->setCurrentIndex(3);
+        ShowPage(form, Page::Homework);
         QTest::mouseClick(Find<QPushButton>(form, "homeworkPage", "addButton"), Qt::LeftButton);
-        tabs->setCurrentIndex(4);
+        ShowPage(form, Page::AlarmClock);
         Find<QTimeEdit>(form, "alarmPage", "alarm1Time")->setTime(QTime(6, 45, 0));
         QTest::mouseClick(Find<QPushButton>(form, "alarmPage", "arm1Button"), Qt::LeftButton);
         Find<QLineEdit>(form, "alarmPage", "soundPath")->setText("/home/ann/Sounds/bell.wav");

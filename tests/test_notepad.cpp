@@ -6,6 +6,7 @@
 #include "find.h"
 #include "mainwindow.h"
 #include "notepad.h"
+#include "tabs.h"
 
 #include <QTabBar>
 #include <QtTest>
@@ -19,7 +20,7 @@ NotePad* Notes(const MainWindow& form)
 
 void OpenNotesPage(const MainWindow& form)
 {
-    Find<QTabBar>(form, "tabs")->setCurrentIndex(2);
+    ShowPage(form, Page::Notes);
 }
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "find.h"
 #include "mainwindow.h"
 #include "regional.h"
+#include "tabs.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -19,7 +20,6 @@ namespace
 {
 const QTime Alarm1At(7, 30, 0);
 const QTime Alarm2At(7, 45, 0);
-constexpr int AlarmPageIndex = 4;
 
 // How the window stands when the alarm starts ringing.
 enum class Where { Active, Behind, Minimised, InTray };
@@ -167,7 +167,7 @@ void TestNotifications::snoozeActionRingsAgain599SecondsLater()
     w.fake.runUntil(w.at(QTime(7, 39, 59, 100)));
     QCOMPARE(w.fake.sounds, (QStringList{w.defaultSound(), "stop", w.defaultSound()}));
     QCOMPARE(w.fake.shown(), QStringList{"Snooze over — " + core::TimeText(QTime(7, 39, 59))});
-    QCOMPARE(w.fake.notifications.last().notification.body, QString("The snooze is ringing"));
+    QCOMPARE(w.fake.notifications.last().notification.body, QString("The snooze is ringing."));
 }
 
 void TestNotifications::stopActionDisables_data()
@@ -251,12 +251,12 @@ void TestNotifications::defaultActionShowsTheAlarmPage()
 {
     AlarmWindow w;
     QVERIFY(w.place(Where::InTray));
-    Find<QTabBar>(*w.form, "tabs")->setCurrentIndex(1);
+    ShowPage(*w.form, Page::TimeTable);
     w.ringAlarm1();
     w.fake.choose("default");
     QVERIFY(w.form->isVisible());
     QVERIFY(!w.tray()->isVisible());
-    QCOMPARE(Find<QTabBar>(*w.form, "tabs")->currentIndex(), AlarmPageIndex);
+    QCOMPARE(ShownPage(*w.form), Page::AlarmClock);
     // Brought forward, it still rings until the user stops it.
     QCOMPARE(w.fake.sounds, QStringList{w.defaultSound()});
 }
@@ -296,7 +296,7 @@ void TestNotifications::withoutServer()
     QCOMPARE(w.fake.trayMessages, trayMessages);
     QCOMPARE(w.form->isVisible() && !w.form->isMinimized(), cameForward);
     if (cameForward)
-        QCOMPARE(Find<QTabBar>(*w.form, "tabs")->currentIndex(), AlarmPageIndex);
+        QCOMPARE(ShownPage(*w.form), Page::AlarmClock);
     QVERIFY(w.fake.errors.isEmpty());
     QVERIFY(w.fake.boxes.isEmpty());
     QCOMPARE(w.fake.sounds, QStringList{w.defaultSound()});
@@ -311,7 +311,7 @@ void TestNotifications::statusSaysWhatRings_data()
     QTest::newRow("alarm 1") << "arm1Button" << Alarm1At << false << "Alarm 1 is ringing.";
     QTest::newRow("alarm 2") << "arm2Button" << Alarm2At << false << "Alarm 2 is ringing.";
     QTest::newRow("the snooze") << "arm1Button" << Alarm1At.addSecs(599) << true
-                                << "The snooze is ringing";
+                                << "The snooze is ringing.";
 }
 
 // The page's status line says what rings, and the tray icon's tooltip adds
@@ -351,7 +351,7 @@ void TestNotifications::trayMenu()
     QVERIFY(!w.trayAction("traySnooze")->isVisible());
 
     QVERIFY(w.place(Where::InTray));
-    Find<QTabBar>(*w.form, "tabs")->setCurrentIndex(1);
+    ShowPage(*w.form, Page::TimeTable);
     w.ringAlarm1();
     QVERIFY(w.trayAction("traySnooze")->isVisible());
     w.trayAction("traySnooze")->trigger();
@@ -415,7 +415,7 @@ void TestNotifications::missedAlarmIsTold()
     w.button("arm2Button")->click();
     // Asleep from 07:00 to 07:40: alarm 1's second passed unseen; 07:45 is
     // still to come.
-    w.fake.wakeAt(w.at(QTime(7, 40, 0)));
+    w.fake.jumpTo(w.at(QTime(7, 40, 0)));
     QVERIFY(w.fake.sounds.isEmpty());
     QCOMPARE(w.fake.notifications.size(), 1);
     QCOMPARE(w.fake.notifications[0].notification.body,

@@ -1,6 +1,6 @@
 // Time and date texts in the user's regional formats. Run once per locale
-// (C, en_US, de_DE): what is shown, saved and compared must read back
-// exactly under each.
+// (C, en_US, de_DE, es_ES): what is shown, saved and compared must read back
+// exactly under each, and the time texts of every locale Qt knows read back.
 
 #include "fakeplatform.h"
 #include "find.h"
@@ -23,6 +23,11 @@ private slots:
     void dateTextKeepsTheCentury_data();
     void dateTextKeepsTheCentury();
     void alarmTimesSurviveARestart();
+    void earlierAlarmFileWrittenBackClean();
+    void everyLocaleTimeReadsBack_data();
+    void everyLocaleTimeReadsBack();
+    void earlierTimeTexts_data();
+    void earlierTimeTexts();
     void statusLine_data();
     void statusLine();
     void stripFormatField_data();
@@ -48,6 +53,12 @@ void TestRegional::knownLocaleTexts()
         QCOMPARE(morning, QString("06:45:00"));
         QCOMPARE(evening, QString("19:00:05"));
         QCOMPARE(core::DateText(QDate(2006, 11, 1)), QString("01.11.2006"));
+    } else if (name == "es_ES") {
+        // Spain's long format ends in the zone's name in brackets, which
+        // goes with them.
+        QCOMPARE(morning, QString("6:45:00"));
+        QCOMPARE(evening, QString("19:00:05"));
+        QCOMPARE(core::DateText(QDate(2006, 11, 1)), QString("1/11/2006"));
     } else {
         QCOMPARE(morning, QString("06:45:00"));
         QCOMPARE(evening, QString("19:00:05"));
@@ -113,6 +124,91 @@ void TestRegional::alarmTimesSurviveARestart()
     QCOMPARE(Find<QTimeEdit>(again, "alarmPage", "alarm2Time")->time(), QTime(19, 0, 0));
 }
 
+// A file written by a version that left the zone's brackets in ("7:30:00 ()")
+// loads as the times it shows and is written back without them.
+void TestRegional::earlierAlarmFileWrittenBackClean()
+{
+    FakePlatform fake;
+    fake.seedEmptyDataFiles();
+    const QString alarm1 = core::TimeText(QTime(7, 30, 0));
+    const QString alarm2 = core::TimeText(QTime(8, 5, 0));
+    fake.write("alarm.dat", (alarm1 + " ()\r\n" + alarm2 + " ()").toLocal8Bit());
+    {
+        MainWindow form(fake, fake.dataFolder());
+        QCOMPARE(Find<QTimeEdit>(form, "alarmPage", "alarm1Time")->time(), QTime(7, 30, 0));
+        QCOMPARE(Find<QTimeEdit>(form, "alarmPage", "alarm2Time")->time(), QTime(8, 5, 0));
+        form.close();
+    }
+    QCOMPARE(fake.read("alarm.dat"), (alarm1 + "\r\n" + alarm2).toLocal8Bit());
+    if (QLocale::system().name() == "es_ES")
+        QCOMPARE(fake.read("alarm.dat"), QByteArray("7:30:00\r\n8:05:00"));
+}
+
+// Every locale Qt knows: the time text has no zone, no empty brackets left
+// of it and no space at either end, and reads back to the second; with the
+// brackets an earlier version wrote after it, it still does.
+void TestRegional::everyLocaleTimeReadsBack_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    const QList<QLocale> locales =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    QVERIFY(locales.size() > 500);
+    for (const QLocale& locale : locales)
+        QTest::addRow("%s %s", qPrintable(locale.name()),
+                      qPrintable(QLocale::scriptToCode(locale.script())))
+            << locale;
+}
+
+void TestRegional::everyLocaleTimeReadsBack()
+{
+    QFETCH(QLocale, locale);
+    static const QRegularExpression emptyBrackets(R"([(\[]\s*[)\]])");
+    const QString format = core::LongTimeFormat(locale);
+    for (const QTime& time : {QTime(0, 0, 0), QTime(6, 45, 0), QTime(12, 9, 22), QTime(13, 5, 9),
+                              QTime(19, 30, 0), QTime(23, 59, 59)}) {
+        const QString text = core::TimeText(time, locale);
+        const QString where = format + " gives \"" + text + '"';
+        QVERIFY2(!text.contains(emptyBrackets), qPrintable(where));
+        QVERIFY2(text == text.trimmed() && !text.isEmpty(), qPrintable(where));
+        QVERIFY2(!text.contains("UTC") && !text.contains("GMT"), qPrintable(where));
+        QVERIFY2(core::ParseTimeText(text, locale) == time, qPrintable(where));
+        QVERIFY2(core::ParseTimeText(text + " ()", locale) == time, qPrintable(where + " ()"));
+    }
+}
+
+// Texts as earlier versions wrote them, each in its locale.
+void TestRegional::earlierTimeTexts_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QTime>("time");
+    QTest::newRow("Spain") << "es_ES"
+                           << "7:30:00 ()" << QTime(7, 30, 0);
+    QTest::newRow("Spain, evening") << "es_ES"
+                                    << "19:05:09 ()" << QTime(19, 5, 9);
+    QTest::newRow("Croatia") << "hr_HR"
+                             << "07:30:00 ()" << QTime(7, 30, 0);
+    QTest::newRow("Catalonia") << "ca_ES"
+                               << "8:05:00 ()" << QTime(8, 5, 0);
+    QTest::newRow("Iran, Persian digits") << "fa_IR" << QString("۷:۳۰:۰۰ ()") << QTime(7, 30, 0);
+    QTest::newRow("Hong Kong") << "zh_HK" << QString("下午7:30:00 []") << QTime(19, 30, 0);
+    // The day period was shown as a plain "B": morning is all it can say.
+    QTest::newRow("Taiwan") << "zh_TW"
+                            << "B7:30:00 []" << QTime(7, 30, 0);
+    QTest::newRow("clean text, Spain") << "es_ES"
+                                       << "7:30:00" << QTime(7, 30, 0);
+    QTest::newRow("brackets not empty") << "es_ES"
+                                        << "7:30:00 (CET)" << QTime();
+}
+
+void TestRegional::earlierTimeTexts()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(QTime, time);
+    QCOMPARE(core::ParseTimeText(text, QLocale(locale)).value_or(QTime()), time);
+}
+
 // The Alarm Clock page's status line, as the page shows it, in the user's
 // time format.
 void TestRegional::statusLine_data()
@@ -170,6 +266,20 @@ void TestRegional::stripFormatField_data()
                                    << "H 'h' mm 't'";
     QTest::newRow("no zone") << "HH:mm:ss"
                              << "HH:mm:ss";
+    QTest::newRow("zone in round brackets") << "H:mm:ss (t)"
+                                            << "H:mm:ss";
+    QTest::newRow("zone in square brackets") << "APh:mm:ss [t]"
+                                             << "APh:mm:ss";
+    QTest::newRow("after a literal, in brackets") << "'Klock' H.mm:ss (t)"
+                                                  << "'Klock' H.mm:ss";
+    QTest::newRow("after a comma") << "h:mm:ss AP, t"
+                                   << "h:mm:ss AP";
+    QTest::newRow("bracketed, in front") << "(t) HH:mm:ss"
+                                         << "HH:mm:ss";
+    QTest::newRow("in the middle") << "HH:mm:ss t AP"
+                                   << "HH:mm:ss AP";
+    QTest::newRow("a literal's full stop kept") << "H:mm:ss 'ch'. t"
+                                                << "H:mm:ss 'ch'.";
 }
 
 void TestRegional::stripFormatField()

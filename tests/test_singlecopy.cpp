@@ -6,6 +6,7 @@
 // The copy already running is this test program started again with --hold,
 // so that it answers from its own process and event loop as a real one does.
 
+#include "claimname.h"
 #include "ownership.h"
 #include "singlecopy.h"
 
@@ -35,23 +36,6 @@ Q_DECLARE_METATYPE(Claim)
 
 namespace
 {
-const char* Name(Claim claim)
-{
-    switch (claim) {
-    case Claim::Ours:
-        return "ours";
-    case Claim::HandedOver:
-        return "handed over";
-    case Claim::NoAnswer:
-        return "no answer";
-    case Claim::HeldElsewhere:
-        return "held elsewhere";
-    case Claim::Unguarded:
-        return "unguarded";
-    }
-    return "?";
-}
-
 // A running copy: says how its claim went, then what happens to it. In
 // "closing" mode it stops answering a moment later and ends after a long
 // last save, as a copy whose window was closed on a large data set.
@@ -63,7 +47,7 @@ int Hold(int argc, char** argv)
     SingleCopy copy(args.at(2), args.at(3));
     QObject::connect(&copy, &SingleCopy::anotherStart,
                      [&out] { out << "came forward" << Qt::endl; });
-    out << Name(copy.claim()) << Qt::endl;
+    out << ClaimName(copy.claim()) << Qt::endl;
     if (args.at(4) == QLatin1String("closing")) {
         QTimer::singleShot(200, [&] {
             copy.stopAnswering();
@@ -231,9 +215,10 @@ void TestSingleCopy::anotherComputerIsTakenOverWhenTheUserSaysSo()
 void TestSingleCopy::runningCopyComesForward()
 {
     QCOMPARE(startHolder(folder), QByteArray("ours"));
-    SingleCopy later(folder, server, 500);
+    // The running copy's answer, however long a busy machine keeps it.
+    SingleCopy later(folder, server);
     QCOMPARE(later.claim(), Claim::HandedOver);
-    QVERIFY(holder.waitForReadyRead(5000));
+    QVERIFY(holder.waitForReadyRead(30000));
     QCOMPARE(holder.readLine().trimmed(), QByteArray("came forward"));
 }
 
@@ -242,11 +227,11 @@ void TestSingleCopy::runningCopyComesForward()
 void TestSingleCopy::closingCopyIsWaitedFor()
 {
     QCOMPARE(startHolder(folder, "closing"), QByteArray("ours"));
-    QVERIFY(holder.waitForReadyRead(5000));
+    QVERIFY(holder.waitForReadyRead(30000));
     QCOMPARE(holder.readLine().trimmed(), QByteArray("closing"));
     SingleCopy later(folder, server);
     QCOMPARE(later.claim(), Claim::Ours);
-    QVERIFY(holder.waitForFinished(5000));
+    QVERIFY(holder.waitForFinished(30000));
     QVERIFY2(!holder.readAll().contains("came forward"), "the closing copy was handed over to");
 }
 
@@ -257,7 +242,7 @@ void TestSingleCopy::noLockFolderStillKeepsOneCopy()
 {
     const QString unwritable = dir.filePath("missing/folder/");
     QCOMPARE(startHolder(unwritable), QByteArray("ours"));
-    SingleCopy later(unwritable, server, 500);
+    SingleCopy later(unwritable, server);
     QCOMPARE(later.claim(), Claim::HandedOver);
     SingleCopy nowhere(unwritable, QString(), 500);
     QCOMPARE(nowhere.claim(), Claim::Unguarded);

@@ -8,6 +8,7 @@
 #include "find.h"
 #include "mainwindow.h"
 #include "soundfiles.h"
+#include "tabs.h"
 #include "waitfornothing.h"
 #include "wavfile.h"
 
@@ -306,7 +307,7 @@ void TestSound::unheardAlarmBringsWindowForward()
     QVERIFY(form.isHidden());
     sound.runUntil(QDateTime(sound.clock.date(), QTime(7, 30, 1)));
     QTRY_VERIFY(form.isVisible());
-    QCOMPARE(Find<QTabBar>(form, "tabs")->currentIndex(), 4);
+    QCOMPARE(ShownPage(form), Page::AlarmClock);
 }
 
 QTEST_MAIN(TestSound)

@@ -5,6 +5,8 @@
 #include "fakeplatform.h"
 #include "find.h"
 #include "mainwindow.h"
+#include "systemservices.h"
+#include "tabs.h"
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -62,10 +64,10 @@ QWidget* Named(QWidget* focus, const QWidget& window)
     return focus;
 }
 
-void switchTo(MainWindow& form, int tab)
+void switchTo(MainWindow& form, Page page)
 {
-    Find<QTabBar>(form, "tabs")->setCurrentIndex(tab);
-    QCOMPARE(Find<QTabBar>(form, "tabs")->currentIndex(), tab);
+    ShowPage(form, page);
+    QCOMPARE(ShownPage(form), page);
 }
 
 QSystemTrayIcon* Tray(const MainWindow& form)
@@ -87,7 +89,7 @@ void TestTrayAbout::minimizeToTrayAndBack()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     Find<QPushButton>(form, "alarmPage", "arm1Button")->click();
-    switchTo(form, 2);
+    switchTo(form, Page::Notes);
 
     QTest::mouseClick(Find<QPushButton>(form, "minimizeToTrayButton"), Qt::LeftButton);
     QVERIFY(!form.isVisible());
@@ -96,7 +98,7 @@ void TestTrayAbout::minimizeToTrayAndBack()
     QCOMPARE(Tray(form)->toolTip(), QString("Tavelin Organizer | QERN"));
     for (int size : {16, 32, 48})
         QVERIFY(!Tray(form)->icon().pixmap(size).isNull());
-    // The armed alarm's wake-up stays set while hidden.
+    // The armed alarm's moment stays armed on the wall clock while hidden.
     QVERIFY(fake.wallClockArmedFor);
 
     // A double-click is preceded by a single-click activation.
@@ -111,7 +113,7 @@ void TestTrayAbout::minimizeToTrayAndBack()
     QCOMPARE(form.windowTitle(), QString("0"));
     QVERIFY(Find<QWidget>(form, "notesPage", "notes")->isVisible());
 
-    switchTo(form, 0);
+    switchTo(form, Page::Student);
     QCOMPARE(form.windowTitle(), QString("Tavelin >> Student Information"));
 
     // Hiding is not closing: nothing was written until the window closes.
@@ -189,7 +191,7 @@ void TestTrayAbout::ringingAlarmIsFoundFromTheTray()
     QVERIFY(Tray(form)->icon().pixmap(32).toImage() != calm);
     emit Tray(form)->activated(QSystemTrayIcon::DoubleClick);
     QVERIFY(form.isVisible());
-    QCOMPARE(Find<QTabBar>(form, "tabs")->currentIndex(), 4);
+    QCOMPARE(ShownPage(form), Page::AlarmClock);
     QCOMPARE(form.windowTitle(), QString("Tavelin >> Alarm Clock"));
 
     Find<QPushButton>(form, "alarmPage", "snoozeButton")->click();
@@ -202,7 +204,7 @@ void TestTrayAbout::aboutPageTexts()
     fake.seedEmptyDataFiles();
     MainWindow form(fake, fake.dataFolder());
     form.show();
-    switchTo(form, 5);
+    switchTo(form, Page::About);
 
     QVERIFY(!WebSiteAddress().isEmpty());
     QVERIFY(!WebSiteAddress().endsWith('/'));
@@ -274,7 +276,7 @@ void TestTrayAbout::linksOpenTheirPage()
     MainWindow form(fake, fake.dataFolder());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    switchTo(form, 5);
+    switchTo(form, Page::About);
     QLabel* label = Link(form, qPrintable(link));
 
     if (how == "mouse") {
@@ -305,7 +307,8 @@ void TestTrayAbout::linksGoThroughDesktopUrlOpener()
 {
     // Everything recorded but the URL opener, which is the real one.
     struct RealUrlOpener : FakePlatform {
-        void openUrl(const QUrl& url) override { SystemServices::openUrl(url); }
+        platform::SystemServices real;
+        void openUrl(const QUrl& url) override { real.openUrl(url); }
     } fake;
     fake.seedEmptyDataFiles();
     const QString scheme = QUrl(WebSiteAddress()).scheme();
@@ -314,7 +317,7 @@ void TestTrayAbout::linksGoThroughDesktopUrlOpener()
     {
         MainWindow form(fake, fake.dataFolder());
         form.show();
-        switchTo(form, 5);
+        switchTo(form, Page::About);
         QTest::mouseClick(Link(form, "aboutLink"), Qt::LeftButton);
         QTest::mouseClick(Link(form, "contactLink"), Qt::LeftButton);
     }
@@ -328,7 +331,7 @@ void TestTrayAbout::linksAreLinksToScreenReaders()
     FakePlatform fake;
     fake.seedEmptyDataFiles();
     MainWindow form(fake, fake.dataFolder());
-    switchTo(form, 5);
+    switchTo(form, Page::About);
     QAccessibleInterface* link = QAccessible::queryAccessibleInterface(Link(form, "contactLink"));
     QVERIFY(link);
     QCOMPARE(link->role(), QAccessible::Link);
@@ -347,26 +350,27 @@ void TestTrayAbout::linksAreLinksToScreenReaders()
 // Controls a build lacks are left out of the expectation.
 void TestTrayAbout::tabVisitsThePageInOrder_data()
 {
-    QTest::addColumn<int>("tab");
+    QTest::addColumn<Page>("tab");
     QTest::addColumn<QStringList>("order");
-    QTest::newRow("student") << 0
+    QTest::newRow("student") << Page::Student
                              << QStringList{"name",     "socialId",     "school",
                                             "schoolId", "browseButton", "minimizeToTrayButton"};
-    QTest::newRow("timetable") << 1
+    QTest::newRow("timetable") << Page::TimeTable
                                << QStringList{"browseButton", "clipboardButton",
                                               "minimizeToTrayButton"};
-    QTest::newRow("notes") << 2 << QStringList{"notes", "minimizeToTrayButton"};
-    QTest::newRow("homework") << 3
+    QTest::newRow("notes") << Page::Notes << QStringList{"notes", "minimizeToTrayButton"};
+    QTest::newRow("homework") << Page::Homework
                               << QStringList{"list", "dueDate", "dueTime", "name", "addButton"};
-    QTest::newRow("alarm") << 4 << QStringList{"alarm1Time",   "arm1Button",   "alarm2Time",
-                                               "arm2Button",   "snoozeButton", "browseButton",
-                                               "previewButton"};
-    QTest::newRow("about") << 5 << QStringList{"aboutLink", "contactLink"};
+    QTest::newRow("alarm") << Page::AlarmClock
+                           << QStringList{"alarm1Time",   "arm1Button",   "alarm2Time",
+                                          "arm2Button",   "snoozeButton", "browseButton",
+                                          "previewButton"};
+    QTest::newRow("about") << Page::About << QStringList{"aboutLink", "contactLink"};
 }
 
 void TestTrayAbout::tabVisitsThePageInOrder()
 {
-    QFETCH(int, tab);
+    QFETCH(Page, tab);
     QFETCH(QStringList, order);
 
     FakePlatform fake;
@@ -376,7 +380,7 @@ void TestTrayAbout::tabVisitsThePageInOrder()
     // Arrive on the page the way a user does, then come back to page 0 and
     // go again, so the start-up layout and a tab change are both covered.
     switchTo(form, tab);
-    switchTo(form, tab == 0 ? 5 : 0);
+    switchTo(form, tab == Page::Student ? Page::About : Page::Student);
     switchTo(form, tab);
 
     const QStringList expected = order;

@@ -26,7 +26,10 @@ public:
     {
         QFile script(path());
         script.open(QIODevice::WriteOnly);
-        script.write("#!/bin/sh\nlog=\"$(dirname \"$0\")/log\"\necho start >>\"$log\"\n" + body);
+        // The log's path written out: the helper runs as /proc/self/fd/N, the
+        // very file the program opened, so $0 says nothing of its folder.
+        script.write("#!/bin/sh\nlog='" + QFile::encodeName(dir.filePath("log")) +
+                     "'\necho start >>\"$log\"\n" + body);
         script.close();
         script.setPermissions(script.permissions() | QFile::ExeOwner);
     }

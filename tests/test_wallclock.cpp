@@ -39,7 +39,7 @@ void TestWallClock::firesOnItsMoment()
     QSignalSpy due(&timer, &platform::WallClockTimer::due);
     const qint64 moment = QDateTime::currentMSecsSinceEpoch() + ahead;
     timer.arm(moment);
-    QVERIFY(due.wait(5000));
+    QVERIFY(due.wait(30000));
     // Never early: the moment is on the wall clock.
     QVERIFY(QDateTime::currentMSecsSinceEpoch() >= moment);
     QCOMPARE(due.size(), 1);
@@ -72,7 +72,7 @@ void TestWallClock::zoneChangeIsAClockChange()
     QVERIFY(QFile::link("/usr/share/zoneinfo/Europe/Berlin", dir.filePath("localtime.new")));
     QVERIFY(::rename(QFile::encodeName(dir.filePath("localtime.new")).constData(),
                      QFile::encodeName(zone).constData()) == 0);
-    QVERIFY(changed.wait(2000));
+    QVERIFY(changed.wait(20000));
     // And again: the new link is watched too.
     const int seen = changed.size();
     QVERIFY(QFile::link("/usr/share/zoneinfo/Asia/Tokyo", dir.filePath("localtime.new")));

@@ -6,6 +6,7 @@
 #include "find.h"
 #include "mainwindow.h"
 #include "notepad.h"
+#include "tabs.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -59,7 +60,7 @@ void TestWindow::firstStartReportsEachMissingFile()
                     "distribution"));
     }
     QCOMPARE(form.windowTitle(), QString("Tavelin"));
-    QCOMPARE(Find<QTabBar>(form, "tabs")->currentIndex(), 0);
+    QCOMPARE(ShownPage(form), Page::Student);
     QVERIFY(Find<QWidget>(form, "studentPage")->isVisible());
     for (const QString& hidden : PageNames.mid(1))
         QVERIFY2(!Find<QWidget>(form, qPrintable(hidden))->isVisible(), qPrintable(hidden));
@@ -67,34 +68,34 @@ void TestWindow::firstStartReportsEachMissingFile()
 
 void TestWindow::pageSwitching_data()
 {
-    QTest::addColumn<int>("tab");
+    QTest::addColumn<Page>("tab");
     QTest::addColumn<QString>("tabText");
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("buttonOnTop");
-    QTest::newRow("student") << 0 << "Student Information"
+    QTest::newRow("student") << Page::Student << "Student Information"
                              << "studentPage"
                              << "Tavelin >> Student Information" << true;
-    QTest::newRow("timetable") << 1 << "Time Table"
+    QTest::newRow("timetable") << Page::TimeTable << "Time Table"
                                << "timeTablePage"
                                << "Tavelin >> Time Table" << true;
-    QTest::newRow("notes") << 2 << "Note Taker"
+    QTest::newRow("notes") << Page::Notes << "Note Taker"
                            << "notesPage"
                            << "Tavelin >> Note Taker" << true;
-    QTest::newRow("homework") << 3 << "Home Work Reminder"
+    QTest::newRow("homework") << Page::Homework << "Home Work Reminder"
                               << "homeworkPage"
                               << "Tavelin >> Home Work Reminder" << false;
-    QTest::newRow("alarm") << 4 << "Alarm Clock"
+    QTest::newRow("alarm") << Page::AlarmClock << "Alarm Clock"
                            << "alarmPage"
                            << "Tavelin >> Alarm Clock" << false;
-    QTest::newRow("about") << 5 << "About"
+    QTest::newRow("about") << Page::About << "About"
                            << "aboutPage"
                            << "Tavelin >> About" << false;
 }
 
 void TestWindow::pageSwitching()
 {
-    QFETCH(int, tab);
+    QFETCH(Page, tab);
     QFETCH(QString, tabText);
     QFETCH(QString, page);
     QFETCH(QString, caption);
@@ -107,10 +108,10 @@ void TestWindow::pageSwitching()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto* tabs = Find<QTabBar>(form, "tabs");
     // Start from another page so every row is a real change.
-    tabs->setCurrentIndex(tab == 5 ? 0 : 5);
-    tabs->setCurrentIndex(tab);
+    ShowPage(form, tab == Page::About ? Page::Student : Page::About);
+    ShowPage(form, tab);
 
-    QCOMPARE(tabs->tabText(tab), tabText);
+    QCOMPARE(tabs->tabText(int(tab)), tabText);
     QCOMPARE(form.windowTitle(), caption);
     for (const QString& name : PageNames)
         QCOMPARE(Find<QWidget>(form, qPrintable(name))->isVisible(), name == page);

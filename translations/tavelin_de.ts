@@ -158,8 +158,8 @@ in Signaturen, auf Websites, Blogs und Spaces zeigen. ;-)
         <translation>Wecker 2 klingelt.</translation>
     </message>
     <message>
-        <source>The snooze is ringing</source>
-        <translation>Das Schlummern klingelt</translation>
+        <source>The snooze is ringing.</source>
+        <translation>Das Schlummern klingelt.</translation>
     </message>
 </context>
 <context>
@@ -504,6 +504,20 @@ Es wurde nichts gelesen oder geschrieben; Tavelin wird jetzt beendet.</translati
         <source>Past due since %1</source>
         <translation>Überfällig seit %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n homework due within a day</source>
+        <translation>
+            <numerusform>%n Hausaufgabe innerhalb eines Tages fällig</numerusform>
+            <numerusform>%n Hausaufgaben innerhalb eines Tages fällig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n homework due now</source>
+        <translation>
+            <numerusform>%n Hausaufgabe jetzt fällig</numerusform>
+            <numerusform>%n Hausaufgaben jetzt fällig</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HomeworkTask</name>
@@ -571,12 +585,22 @@ Es wurde nichts gelesen oder geschrieben; Tavelin wird jetzt beendet.</translati
         <translation>In den Infobereich</translation>
     </message>
     <message>
-        <source>Tavelin Organizer | QERN</source>
-        <translation>Tavelin-Organizer | QERN</translation>
-    </message>
-    <message>
         <source>Pages</source>
         <translation>Seiten</translation>
+    </message>
+</context>
+<context>
+    <name>NotesPage</name>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+</context>
+<context>
+    <name>Notices</name>
+    <message>
+        <source>Tavelin Organizer | QERN</source>
+        <translation>Tavelin-Organizer | QERN</translation>
     </message>
     <message>
         <source>Alarm missed</source>
@@ -601,13 +625,6 @@ Es wurde nichts gelesen oder geschrieben; Tavelin wird jetzt beendet.</translati
     <message>
         <source>Stop</source>
         <translation>Stopp</translation>
-    </message>
-</context>
-<context>
-    <name>NotesPage</name>
-    <message>
-        <source>Notes</source>
-        <translation>Notizen</translation>
     </message>
 </context>
 <context>
@@ -949,6 +966,18 @@ Es wurde nichts gelesen oder geschrieben; Tavelin wird jetzt beendet.</translati
     <message>
         <source>not on this system</source>
         <translation>nicht auf diesem System</translation>
+    </message>
+    <message>
+        <source>another user could have put the wake helper %1 there or could change it, so Tavelin does not run it</source>
+        <translation>ein anderer Benutzer könnte den Weckhelfer %1 dort abgelegt haben oder ihn ändern, darum führt Tavelin ihn nicht aus</translation>
+    </message>
+    <message>
+        <source>the wake helper cannot be started safely here</source>
+        <translation>der Weckhelfer lässt sich hier nicht sicher starten</translation>
+    </message>
+    <message>
+        <source>only members of the group %1 may run the wake helper</source>
+        <translation>nur Mitglieder der Gruppe %1 dürfen den Weckhelfer ausführen</translation>
     </message>
 </context>
 </TS>

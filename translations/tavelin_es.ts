@@ -158,8 +158,8 @@ en tus firmas y/o en tu sitio web, blogs, espacios... ;-)
         <translation>La alarma 2 está sonando.</translation>
     </message>
     <message>
-        <source>The snooze is ringing</source>
-        <translation>La repetición está sonando</translation>
+        <source>The snooze is ringing.</source>
+        <translation>La repetición está sonando.</translation>
     </message>
 </context>
 <context>
@@ -504,6 +504,20 @@ No se ha leído ni escrito nada, y Tavelin se cerrará ahora.</translation>
         <source>Past due since %1</source>
         <translation>Vencida desde %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n homework due within a day</source>
+        <translation>
+            <numerusform>%n tarea pendiente en un día</numerusform>
+            <numerusform>%n tareas pendientes en un día</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n homework due now</source>
+        <translation>
+            <numerusform>%n tarea vence ahora</numerusform>
+            <numerusform>%n tareas vencen ahora</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HomeworkTask</name>
@@ -571,12 +585,22 @@ No se ha leído ni escrito nada, y Tavelin se cerrará ahora.</translation>
         <translation>Minimizar a la bandeja</translation>
     </message>
     <message>
-        <source>Tavelin Organizer | QERN</source>
-        <translation>Organizador Tavelin | QERN</translation>
-    </message>
-    <message>
         <source>Pages</source>
         <translation>Páginas</translation>
+    </message>
+</context>
+<context>
+    <name>NotesPage</name>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+</context>
+<context>
+    <name>Notices</name>
+    <message>
+        <source>Tavelin Organizer | QERN</source>
+        <translation>Organizador Tavelin | QERN</translation>
     </message>
     <message>
         <source>Alarm missed</source>
@@ -601,13 +625,6 @@ No se ha leído ni escrito nada, y Tavelin se cerrará ahora.</translation>
     <message>
         <source>Stop</source>
         <translation>Detener</translation>
-    </message>
-</context>
-<context>
-    <name>NotesPage</name>
-    <message>
-        <source>Notes</source>
-        <translation>Notas</translation>
     </message>
 </context>
 <context>
@@ -949,6 +966,18 @@ No se ha leído ni escrito nada, y Tavelin se cerrará ahora.</translation>
     <message>
         <source>not on this system</source>
         <translation>no en este sistema</translation>
+    </message>
+    <message>
+        <source>another user could have put the wake helper %1 there or could change it, so Tavelin does not run it</source>
+        <translation>otro usuario pudo haber puesto ahí el asistente de activación %1 o puede modificarlo, así que Tavelin no lo ejecuta</translation>
+    </message>
+    <message>
+        <source>the wake helper cannot be started safely here</source>
+        <translation>el asistente de activación no puede iniciarse aquí de forma segura</translation>
+    </message>
+    <message>
+        <source>only members of the group %1 may run the wake helper</source>
+        <translation>solo los miembros del grupo %1 pueden ejecutar el asistente de activación</translation>
     </message>
 </context>
 </TS>

@@ -158,8 +158,8 @@ dans vos signatures, sites, blogs et espaces... ;-)
         <translation>L’alarme 2 sonne.</translation>
     </message>
     <message>
-        <source>The snooze is ringing</source>
-        <translation>La répétition sonne</translation>
+        <source>The snooze is ringing.</source>
+        <translation>La répétition sonne.</translation>
     </message>
 </context>
 <context>
@@ -504,6 +504,20 @@ Rien n&apos;a été lu ni écrit, et Tavelin va maintenant se fermer.</translati
         <source>Past due since %1</source>
         <translation>En retard depuis %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n homework due within a day</source>
+        <translation>
+            <numerusform>%n devoir à rendre dans la journée</numerusform>
+            <numerusform>%n devoirs à rendre dans la journée</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n homework due now</source>
+        <translation>
+            <numerusform>%n devoir à rendre maintenant</numerusform>
+            <numerusform>%n devoirs à rendre maintenant</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HomeworkTask</name>
@@ -571,12 +585,22 @@ Rien n&apos;a été lu ni écrit, et Tavelin va maintenant se fermer.</translati
         <translation>Réduire en icône</translation>
     </message>
     <message>
-        <source>Tavelin Organizer | QERN</source>
-        <translation>Organiseur Tavelin | QERN</translation>
-    </message>
-    <message>
         <source>Pages</source>
         <translation>Pages</translation>
+    </message>
+</context>
+<context>
+    <name>NotesPage</name>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+</context>
+<context>
+    <name>Notices</name>
+    <message>
+        <source>Tavelin Organizer | QERN</source>
+        <translation>Organiseur Tavelin | QERN</translation>
     </message>
     <message>
         <source>Alarm missed</source>
@@ -601,13 +625,6 @@ Rien n&apos;a été lu ni écrit, et Tavelin va maintenant se fermer.</translati
     <message>
         <source>Stop</source>
         <translation>Arrêter</translation>
-    </message>
-</context>
-<context>
-    <name>NotesPage</name>
-    <message>
-        <source>Notes</source>
-        <translation>Notes</translation>
     </message>
 </context>
 <context>
@@ -949,6 +966,18 @@ Rien n&apos;a été lu ni écrit, et Tavelin va maintenant se fermer.</translati
     <message>
         <source>not on this system</source>
         <translation>pas sur ce système</translation>
+    </message>
+    <message>
+        <source>another user could have put the wake helper %1 there or could change it, so Tavelin does not run it</source>
+        <translation>un autre utilisateur a pu placer l’assistant de réveil %1 à cet endroit ou peut le modifier, Tavelin ne l’exécute donc pas</translation>
+    </message>
+    <message>
+        <source>the wake helper cannot be started safely here</source>
+        <translation>l’assistant de réveil ne peut pas être démarré en toute sécurité ici</translation>
+    </message>
+    <message>
+        <source>only members of the group %1 may run the wake helper</source>
+        <translation>seuls les membres du groupe %1 peuvent exécuter l’assistant de réveil</translation>
     </message>
 </context>
 </TS>

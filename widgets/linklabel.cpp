@@ -97,12 +97,18 @@ void LinkLabel::keyPressEvent(QKeyEvent* event)
     }
 }
 
-void LinkLabel::paintEvent(QPaintEvent* event)
+// Qt draws a focusable label through a text document, which cuts off the
+// accents over capitals ("À") above the line: the link draws its text as a
+// plain label does.
+void LinkLabel::paintEvent(QPaintEvent*)
 {
-    QLabel::paintEvent(event);
+    QPainter painter(this);
+    drawFrame(&painter);
+    style()->drawItemText(&painter, contentsRect(),
+                          int(QStyle::visualAlignment(layoutDirection(), alignment())), palette(),
+                          isEnabled(), text(), foregroundRole());
     if (!hasFocus())
         return;
-    QPainter painter(this);
     QStyleOptionFocusRect option;
     option.initFrom(this);
     option.backgroundColor = palette().color(QPalette::Window);

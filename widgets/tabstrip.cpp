@@ -1,26 +1,40 @@
 #include "tabstrip.h"
 
+#include <QPaintEvent>
 #include <QStyle>
 #include <QStyleOptionTab>
+#include <QStylePainter>
 #include <QToolButton>
 
 #include <algorithm>
 #include <numeric>
 #include <vector>
 
+namespace
+{
+// Kept free either side of a caption, within its tab's frame.
+constexpr int CaptionPadding = 5;
+
+int CaptionWidth(const QString& caption, const QFontMetrics& fm)
+{
+    int widest = 0;
+    for (const QString& line : caption.split(QLatin1Char('\n')))
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    return widest;
+}
+
+// How much wider the caption is than the room the style's margins leave it
+// in its tab.
+int CutBy(const QTabBar& bar, const QStyleOptionTab& option)
+{
+    const QRect room = bar.style()->subElementRect(QStyle::SE_TabBarTabText, &option, &bar);
+    return CaptionWidth(option.text, option.fontMetrics) - room.width();
+}
+} // namespace
+
 int TabCaptionNeed(const QTabBar& bar, int index, const QFontMetrics& fm)
 {
-    QStyleOptionTab option;
-    option.initFrom(&bar);
-    option.text = bar.tabText(index);
-    option.shape = bar.shape();
-    constexpr int Wide = 1000;
-    option.rect = QRect(0, 0, Wide, bar.height());
-    const QRect text = bar.style()->subElementRect(QStyle::SE_TabBarTabText, &option, &bar);
-    int widest = 0;
-    for (const QString& line : bar.tabText(index).split(QLatin1Char('\n')))
-        widest = std::max(widest, fm.horizontalAdvance(line));
-    return widest + Wide - text.width() + 1;
+    return CaptionWidth(bar.tabText(index), fm) + 2 * CaptionPadding + 1;
 }
 
 TabStrip::TabStrip(QWidget* parent) : QTabBar(parent)
@@ -36,6 +50,35 @@ TabStrip::TabStrip(QWidget* parent) : QTabBar(parent)
     // would only lengthen the walk to the page.
     for (QToolButton* arrow : findChildren<QToolButton*>())
         arrow->setFocusPolicy(Qt::NoFocus);
+}
+
+void TabStrip::initStyleOption(QStyleOptionTab* option, int tabIndex) const
+{
+    QTabBar::initStyleOption(option, tabIndex);
+    if (leavingOutCutCaptions && CutBy(*this, *option) > 0)
+        option->text.clear();
+}
+
+void TabStrip::paintEvent(QPaintEvent* event)
+{
+    leavingOutCutCaptions = true;
+    QTabBar::paintEvent(event);
+    leavingOutCutCaptions = false;
+    // The style's margins are wider than the tab leaves: the caption is
+    // drawn as the style draws it, in a tab as much wider as it needs,
+    // centred on the real one.
+    QStylePainter painter(this);
+    for (int i = 0; i < count(); ++i) {
+        QStyleOptionTab option;
+        initStyleOption(&option, i);
+        const int cut = CutBy(*this, option);
+        if (cut <= 0 || !option.rect.intersects(event->rect()))
+            continue;
+        option.rect.adjust(-(cut + 1) / 2, 0, (cut + 1) / 2, 0);
+        // The focus frame was drawn with the tab.
+        option.state &= ~QStyle::State_HasFocus;
+        painter.drawControl(QStyle::CE_TabBarTabLabel, option);
+    }
 }
 
 QSize TabStrip::minimumTabSizeHint(int index) const

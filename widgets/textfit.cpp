@@ -215,11 +215,31 @@ QString InTwoLines(const QString& text)
     return broken;
 }
 
-void FitLabel(QLabel* label)
+// Accents over capitals ("À") reach above the font's ascent, where a label
+// of the font's height would cut them off: a vertically centred label is
+// given the room its letters' ink needs, above and below alike, so its text
+// stays where it is.
+void RoomForInk(QLabel* label)
 {
-    if (label->text().isEmpty() || label->wordWrap() || label->textFormat() == Qt::RichText ||
-        Qt::mightBeRichText(label->text()))
+    if (!(label->alignment() & Qt::AlignVCenter))
         return;
+    const QFontMetrics fm = label->fontMetrics();
+    const QString text = Shown(label->text(), label->buddy() != nullptr);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const QRect contents = label->contentsRect();
+    const QRect block =
+        QStyle::alignedRect(label->layoutDirection(), label->alignment(),
+                            fm.boundingRect(QRect(), Qt::TextExpandTabs, text).size(), contents);
+    const int baseline = block.y() + fm.ascent();
+    const int top = baseline + fm.boundingRect(lines.first()).top();
+    const int bottom = baseline + int(lines.size() - 1) * fm.lineSpacing() +
+                       fm.boundingRect(lines.last()).bottom();
+    const int over = std::max({0, contents.top() - top, bottom - contents.bottom()});
+    label->setGeometry(label->geometry().adjusted(0, -over, 0, over));
+}
+
+void FitLabelWidth(QLabel* label)
+{
     const int design = PixelSize(label->font());
     // A label stretched over the control after it or past its page (made
     // to hold its text in another font) ends where that control or the
@@ -267,6 +287,15 @@ void FitLabel(QLabel* label)
     label->setGeometry(grown.x(), grown.y() + (grown.height() - height) / 2, grown.width(), height);
 }
 
+void FitLabel(QLabel* label)
+{
+    if (label->text().isEmpty() || label->wordWrap() || label->textFormat() == Qt::RichText ||
+        Qt::mightBeRichText(label->text()))
+        return;
+    FitLabelWidth(label);
+    RoomForInk(label);
+}
+
 int ButtonTextRoom(const QAbstractButton* button)
 {
     QStyleOptionButton option;
@@ -296,7 +325,7 @@ void FitButton(QAbstractButton* button)
     Shrink(button, SmallestPixelSize, fits);
 }
 
-// What the tabs need at the least: each caption and the style's margins.
+// What the tabs need at the least: each caption and a few pixels either side.
 int TabsWidth(const QTabBar* bar, const QFontMetrics& fm)
 {
     int width = 0;

@@ -9,7 +9,8 @@
 //   3. drawn smaller still, down to a smallest readable size;
 //   4. broken onto two lines, where the room above and below allows.
 // A caption that fits is left exactly as it is, so the English window keeps
-// its design.
+// its design; a label whose accents reach above its line (as over a
+// capital "À") is only given the room they need, its text staying put.
 
 #include <QStringList>
 

@@ -10,7 +10,7 @@
 #include "services.h"
 #include "startfolder.h"
 #include "textfit.h"
-#include "wakeups.h"
+#include "timekeeper.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,9 +20,10 @@
 
 #include <limits>
 
-AlarmPage::AlarmPage(platform::Services& services, DataFiles& files, WakeUps& wakeUps,
+AlarmPage::AlarmPage(platform::Services& services, DataFiles& files, Timekeeper& timekeeper,
                      QWidget* parent)
-    : QWidget(parent), services(services), files(files), wakeUps(wakeUps), schedule(services.now())
+    : QWidget(parent), services(services), files(files), timekeeper(timekeeper),
+      schedule(services.now())
 {
     alarm1 = buildAlarm(1, 15);
     alarm2 = buildAlarm(2, 52);
@@ -35,8 +36,10 @@ AlarmPage::AlarmPage(platform::Services& services, DataFiles& files, WakeUps& wa
     status->setAccessibleName(tr("No alarm is armed"));
     buildSoundRow();
 
-    connect(&services, &platform::Services::wallClockDue, this, &AlarmPage::wake);
-    connect(&services, &platform::Services::clockChanged, this, &AlarmPage::clockChanged);
+    // An alarm must ring although the computer went to sleep.
+    timekeeper.serve(Timekeeper::For::Alarms,
+                     {[this](const QDateTime& now) { ringWhatIsDue(now); },
+                      [this](const QDateTime& now) { clockSet(now); }, true});
     connect(&services, &platform::Services::soundRefused, this, &AlarmPage::tellSoundRefused);
     reschedule();
 }
@@ -120,7 +123,7 @@ QString AlarmPage::soundToPlay() const
 
 void AlarmPage::reschedule()
 {
-    wakeUps.want(WakeUps::For::Alarms, schedule.nextDueMsecs());
+    timekeeper.want(Timekeeper::For::Alarms, schedule.nextDueMsecs());
     // Set only when it changes: a snooze looks at the clock every second,
     // the line need not be drawn that often.
     const QString text = statusText();
@@ -149,15 +152,15 @@ void AlarmPage::tellSoundRefused(const QString& text)
     tellingSoundRefused = false;
 }
 
-void AlarmPage::wake()
+void AlarmPage::ringWhatIsDue(const QDateTime& now)
 {
-    ring(schedule.wake(services.now()));
+    ring(schedule.catchUp(now));
     reschedule();
 }
 
-void AlarmPage::clockChanged()
+void AlarmPage::clockSet(const QDateTime& now)
 {
-    schedule.clockChanged(services.now());
+    schedule.clockChanged(now);
     reschedule();
 }
 

@@ -10,7 +10,7 @@
 #include <QWidget>
 
 class DataFiles;
-class WakeUps;
+class Timekeeper;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -26,7 +26,7 @@ class AlarmPage : public QWidget
     Q_OBJECT
 
 public:
-    AlarmPage(platform::Services& services, DataFiles& files, WakeUps& wakeUps,
+    AlarmPage(platform::Services& services, DataFiles& files, Timekeeper& timekeeper,
               QWidget* parent = nullptr);
 
     void loadTimes();
@@ -75,8 +75,9 @@ private:
     void togglePreview();
 
     void tellSoundRefused(const QString& text);
-    void wake();
-    void clockChanged();
+    // The timekeeper's calls: the schedule's moment came, the clock was set.
+    void ringWhatIsDue(const QDateTime& now);
+    void clockSet(const QDateTime& now);
     void ring(const QList<core::Ring>& rings);
     void stopSound();
     void setSounding(bool sounding);
@@ -87,7 +88,7 @@ private:
 
     platform::Services& services;
     DataFiles& files;
-    WakeUps& wakeUps;
+    Timekeeper& timekeeper;
     Alarm alarm1;
     Alarm alarm2;
     QPushButton* snoozeButton = nullptr;

@@ -43,14 +43,8 @@ bool DataFiles::saveText(const QString& fileName, const QString& text)
 
 bool DataFiles::saveBytes(const QString& fileName, const QByteArray& bytes)
 {
-    if (const std::optional<QString> refused = refusal(fileName)) {
-        services.showError(*refused);
-        return false;
-    }
-    const bool written = core::ReplaceFile(path(fileName), bytes, modeFor(fileName));
-    if (!written)
-        showSaveFailure();
-    return written;
+    const std::unique_ptr<core::PendingFile> file = beginSave(fileName);
+    return file && commit(*file, bytes);
 }
 
 std::unique_ptr<core::PendingFile> DataFiles::beginSave(const QString& fileName)
@@ -59,16 +53,26 @@ std::unique_ptr<core::PendingFile> DataFiles::beginSave(const QString& fileName)
         services.showError(*refused);
         return nullptr;
     }
-    auto file = std::make_unique<core::PendingFile>(path(fileName), modeFor(fileName));
+    auto file = std::make_unique<core::PendingFile>(path(fileName));
     if (file->open())
         return file;
-    showSaveFailure();
+    // Swapped in since the look above: the save, which looks again where
+    // it writes, met it all the same.
+    if (file->problem() == core::SaveProblem::OthersLink)
+        services.showError(othersLinkText(fileName));
+    else
+        showSaveFailure();
     return nullptr;
 }
 
 bool DataFiles::finishSave(core::PendingFile& file, const QString& text)
 {
-    const bool written = file.commit(core::ToDiskBytes(core::ToDiskText(text)));
+    return commit(file, core::ToDiskBytes(core::ToDiskText(text)));
+}
+
+bool DataFiles::commit(core::PendingFile& file, const QByteArray& bytes)
+{
+    const bool written = file.commit(bytes);
     if (!written)
         showSaveFailure();
     return written;
@@ -78,16 +82,15 @@ std::optional<QString> DataFiles::refusal(const QString& fileName)
 {
     if (!services.ownersOf(path(fileName)).linkByOther)
         return std::nullopt;
+    return othersLinkText(fileName);
+}
+
+QString DataFiles::othersLinkText(const QString& fileName) const
+{
     return QCoreApplication::translate(
                "DataFiles", "%1 in %2 is a link that another user put there. Tavelin "
                             "neither reads nor writes through it and leaves it as it is.")
         .arg(fileName, QDir::toNativeSeparators(dataFolder.directory()));
-}
-
-core::FileMode DataFiles::modeFor(const QString& fileName)
-{
-    return services.ownersOf(path(fileName)).fileByOther ? core::FileMode::Private
-                                                         : core::FileMode::KeepOld;
 }
 
 void DataFiles::showLoadFailure()

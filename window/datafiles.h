@@ -51,8 +51,10 @@ public:
     }
 
     // Replaces the file with text (line feeds become CR LF) or bytes; shows
-    // the save-failure box and returns false when that fails, leaving the
-    // previous file as it was.
+    // the save-failure box (or why another user's link is left alone) and
+    // returns false when that fails, leaving the previous file as it was.
+    // Another user's file is replaced by one of the user's own, private to
+    // the user.
     bool saveText(const QString& fileName, const QString& text);
     bool saveBytes(const QString& fileName, const QByteArray& bytes);
     // The same in two steps, for a file committed after others: nothing
@@ -70,8 +72,8 @@ public:
 
 private:
     template <typename Read> auto load(const QString& fileName, Read read);
-    // A file another user owns is not the user's to keep readable by others.
-    core::FileMode modeFor(const QString& fileName);
+    bool commit(core::PendingFile& file, const QByteArray& bytes);
+    QString othersLinkText(const QString& fileName) const;
 
     platform::Services& services;
     core::DataFolder dataFolder;

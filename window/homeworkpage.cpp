@@ -10,7 +10,7 @@
 #include "readable.h"
 #include "regional.h"
 #include "services.h"
-#include "wakeups.h"
+#include "timekeeper.h"
 
 #include <QDateEdit>
 #include <QEvent>
@@ -39,7 +39,7 @@ constexpr int DueRole = Qt::UserRole + 1;
 // lighter one on a dark background.
 const QColor PastDueOnLight(0xb0, 0x00, 0x20);
 const QColor PastDueOnDark(0xff, 0x8a, 0x80);
-// The start names this many homework, then counts the rest.
+// A notification of several names this many homework, then counts the rest.
 constexpr qsizetype SummaryNames = 8;
 
 QTableWidgetItem* Cell(const QString& text)
@@ -82,16 +82,17 @@ void KeepCursor(QTableWidget* table)
 }
 } // namespace
 
-HomeworkPage::HomeworkPage(platform::Services& services, DataFiles& files, WakeUps& wakeUps,
+HomeworkPage::HomeworkPage(platform::Services& services, DataFiles& files, Timekeeper& timekeeper,
                            QWidget* parent)
-    : QWidget(parent), services(services), files(files), wakeUps(wakeUps),
-      remindedUpTo(services.now().toMSecsSinceEpoch())
+    : QWidget(parent), services(services), files(files), timekeeper(timekeeper),
+      reminders(services.now().toMSecsSinceEpoch())
 {
     buildList();
     buildListMenu();
     buildAddForm();
-    connect(&services, &platform::Services::wallClockDue, this, &HomeworkPage::wake);
-    connect(&services, &platform::Services::clockChanged, this, &HomeworkPage::clockChanged);
+    timekeeper.serve(Timekeeper::For::Homework,
+                     {[this](const QDateTime& now) { remindWhatIsDue(now); },
+                      [this](const QDateTime& now) { clockSet(now); }});
 }
 
 void HomeworkPage::buildList()
@@ -292,8 +293,8 @@ QList<QDateTime> HomeworkPage::dues() const
 
 void HomeworkPage::rescheduleReminders(const QList<QDateTime>& moments)
 {
-    nextReminder = core::NextReminderMsecs(moments, remindedUpTo);
-    wakeUps.want(WakeUps::For::Homework, nextReminder);
+    reminders.duesChanged(moments);
+    timekeeper.want(Timekeeper::For::Homework, reminders.nextMsecs());
 }
 
 void HomeworkPage::rowsChangedAt(const QDateTime& now)
@@ -303,38 +304,45 @@ void HomeworkPage::rowsChangedAt(const QDateTime& now)
     rescheduleReminders(moments);
 }
 
-// Every wake-up of the program reaches the page; it looks no further unless
-// its own moment has come.
-void HomeworkPage::wake()
-{
-    const QDateTime now = services.now();
-    if (!nextReminder || now.toMSecsSinceEpoch() < *nextReminder)
-        return;
-    remind(now);
-}
-
-void HomeworkPage::clockChanged()
-{
-    const QDateTime now = services.now();
-    // Set back, the moments from now on are told again when they come; set
-    // forward, those jumped over are told as a late wake-up tells them.
-    remindedUpTo = std::min(remindedUpTo, now.toMSecsSinceEpoch());
-    remind(now);
-}
-
-void HomeworkPage::remind(const QDateTime& now)
+void HomeworkPage::remindWhatIsDue(const QDateTime& now)
 {
     const QList<QDateTime> moments = dues();
-    const QList<core::DueReminder> reminders =
-        core::RemindersBetween(moments, remindedUpTo, now.toMSecsSinceEpoch());
-    remindedUpTo = std::max(remindedUpTo, now.toMSecsSinceEpoch());
-    for (const core::DueReminder& due : reminders)
-        emit reminder(tr("Homework due: %1 — %2")
-                          .arg(CellText(list, int(due.index), 0),
-                               core::DueWhen(moments[due.index], now.date())),
-                      QString());
+    remind(moments, reminders.lookAt(moments, now.toMSecsSinceEpoch()), now);
+}
+
+void HomeworkPage::clockSet(const QDateTime& now)
+{
+    const QList<QDateTime> moments = dues();
+    remind(moments, reminders.clockSet(moments, now.toMSecsSinceEpoch()), now);
+}
+
+// One look at the clock, one notification, however many reminders it finds
+// (a list of thousands due in the same second, a computer woken after
+// hours): a homework alone is named in its line, several are counted.
+void HomeworkPage::remind(const QList<QDateTime>& moments, const QList<core::DueReminder>& told,
+                          const QDateTime& now)
+{
+    if (told.size() == 1) {
+        const qsizetype index = told.first().index;
+        emit reminder(
+            tr("Homework due: %1 — %2")
+                .arg(CellText(list, int(index), 0), core::DueWhen(moments[index], now.date())),
+            QString());
+    } else if (told.size() > 1) {
+        QList<qsizetype> due;
+        due.reserve(told.size());
+        bool dayBefore = false;
+        for (const core::DueReminder& reminder : told) {
+            due.append(reminder.index);
+            dayBefore = dayBefore || reminder.reminder == core::Reminder::DayBefore;
+        }
+        const int count = int(due.size());
+        emit reminder(dayBefore ? tr("%n homework due within a day", nullptr, count)
+                                : tr("%n homework due now", nullptr, count),
+                      dueLines(due, moments, now, false));
+    }
     markPastDue(moments, now);
-    rescheduleReminders(moments);
+    timekeeper.want(Timekeeper::For::Homework, reminders.nextMsecs());
 }
 
 // At the start, one notification for everything past due or due within a
@@ -344,19 +352,25 @@ void HomeworkPage::tellWhatIsDue(const QList<QDateTime>& moments, const QDateTim
     const QList<qsizetype> due = core::DueSoonOrPast(moments, now);
     if (due.isEmpty())
         return;
+    emit reminder(tr("%n homework past due or due within a day", nullptr, int(due.size())),
+                  dueLines(due, moments, now, true));
+}
+
+QString HomeworkPage::dueLines(const QList<qsizetype>& due, const QList<QDateTime>& moments,
+                               const QDateTime& now, bool pastDueSaid) const
+{
     QStringList lines;
     for (qsizetype i = 0; i < std::min(due.size(), SummaryNames); ++i) {
         const QDateTime& moment = moments[due[i]];
         const QString when = core::DueWhen(moment, now.date());
         lines.append(tr("%1 — %2").arg(CellText(list, int(due[i]), 0),
-                                       core::PastDue(moment, now.toMSecsSinceEpoch())
+                                       pastDueSaid && core::PastDue(moment, now.toMSecsSinceEpoch())
                                            ? tr("past due since %1").arg(when)
                                            : when));
     }
     if (due.size() > SummaryNames)
         lines.append(tr("and %n more", nullptr, int(due.size() - SummaryNames)));
-    emit reminder(tr("%n homework past due or due within a day", nullptr, int(due.size())),
-                  lines.join(QLatin1Char('\n')));
+    return lines.join(QLatin1Char('\n'));
 }
 
 void HomeworkPage::markPastDue(const QList<QDateTime>& moments, const QDateTime& now)

@@ -4,13 +4,13 @@
 // Delete key. While the program runs it reminds of each homework a day
 // before its due moment and at it, and marks the rows past due.
 
+#include "reminderschedule.h"
+
 #include <QDateTime>
 #include <QWidget>
 
-#include <optional>
-
 class DataFiles;
-class WakeUps;
+class Timekeeper;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
@@ -30,7 +30,7 @@ class HomeworkPage : public QWidget
     Q_OBJECT
 
 public:
-    HomeworkPage(platform::Services& services, DataFiles& files, WakeUps& wakeUps,
+    HomeworkPage(platform::Services& services, DataFiles& files, Timekeeper& timekeeper,
                  QWidget* parent = nullptr);
 
     void load();
@@ -52,10 +52,17 @@ private:
     void deleteSelected();
 
     QList<QDateTime> dues() const;
-    void wake();
-    void clockChanged();
-    void remind(const QDateTime& now);
+    // The timekeeper's calls: a reminder's moment came, the clock was set.
+    void remindWhatIsDue(const QDateTime& now);
+    void clockSet(const QDateTime& now);
+    void remind(const QList<QDateTime>& moments, const QList<core::DueReminder>& reminders,
+                const QDateTime& now);
     void tellWhatIsDue(const QList<QDateTime>& moments, const QDateTime& now);
+    // The lines under a notification of several: the first few homework
+    // named with when each is due (or since when it is past due, where
+    // pastDueSaid), then how many more.
+    QString dueLines(const QList<qsizetype>& due, const QList<QDateTime>& moments,
+                     const QDateTime& now, bool pastDueSaid) const;
     void markPastDue(const QList<QDateTime>& moments, const QDateTime& now);
     void rescheduleReminders(const QList<QDateTime>& moments);
     // After the rows changed, or the clock: marks and reminders as the
@@ -64,7 +71,7 @@ private:
 
     platform::Services& services;
     DataFiles& files;
-    WakeUps& wakeUps;
+    Timekeeper& timekeeper;
     QTableWidget* list = nullptr;
     QMenu* listMenu = nullptr;
     QGroupBox* addGroup = nullptr;
@@ -75,8 +82,5 @@ private:
     QLineEdit* name = nullptr;
     QPushButton* addButton = nullptr;
     bool rowsChanged = false;
-    // Every reminder moment up to this one has been told or was before the
-    // start (milliseconds since the epoch).
-    qint64 remindedUpTo;
-    std::optional<qint64> nextReminder;
+    core::ReminderSchedule reminders;
 };

@@ -5,6 +5,7 @@
 #include "artwork.h"
 #include "homeworkpage.h"
 #include "notespage.h"
+#include "notices.h"
 #include "place.h"
 #include "services.h"
 #include "studentpage.h"
@@ -15,11 +16,9 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QMenu>
 #include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
-#include <QSystemTrayIcon>
 
 #include <array>
 #include <functional>
@@ -30,13 +29,13 @@ constexpr int ClientWidth = 553;
 constexpr int ClientHeight = 266;
 
 // The texts are the untranslated ones; they are translated when shown.
-struct Page {
+struct PageLook {
     const char* tab;
     const char* caption;
     // "Minimize to tray" sits at the foot of the first three pages only.
     bool trayButton;
 };
-constexpr std::array<Page, 6> Pages = {{
+constexpr std::array<PageLook, PageCount> Pages = {{
     {QT_TRANSLATE_NOOP("MainWindow", "Student Information"),
      QT_TRANSLATE_NOOP("MainWindow", "Tavelin >> Student Information"), true},
     {QT_TRANSLATE_NOOP("MainWindow", "Time Table"),
@@ -50,22 +49,7 @@ constexpr std::array<Page, 6> Pages = {{
     {QT_TRANSLATE_NOOP("MainWindow", "About"), QT_TRANSLATE_NOOP("MainWindow", "Tavelin >> About"),
      false},
 }};
-constexpr int HomeworkPageIndex = 3;
-// The tray icon's tooltip, the first line of it while an alarm rings.
-QString TrayTitle()
-{
-    return QCoreApplication::translate("MainWindow", "Tavelin Organizer | QERN");
-}
-// The keys of the notifications' buttons; "default" is the notification's
-// own click.
-const QString Default = QStringLiteral("default");
-const QString SnoozeKey = QStringLiteral("snooze");
-const QString StopKey = QStringLiteral("stop");
-constexpr int AlarmPageIndex = 4;
 
-// The caption shows the window's state as a number after "Minimize to tray":
-// 0 normal, 1 minimised, 2 maximised (full screen counts as maximised). The
-// program has always done so (test_tray_about pins it).
 // A plain widget is a "filler" to screen readers; the main window is a
 // frame, named by its title.
 QAccessibleInterface* MainWindowAccessible(const QString& className, QObject* object)
@@ -75,6 +59,9 @@ QAccessibleInterface* MainWindowAccessible(const QString& className, QObject* ob
     return nullptr;
 }
 
+// The caption shows the window's state as a number after "Minimize to tray":
+// 0 normal, 1 minimised, 2 maximised (full screen counts as maximised). The
+// program has always done so (test_tray_about pins it).
 int WindowStateNumber(Qt::WindowStates state)
 {
     if (state & Qt::WindowMinimized)
@@ -87,7 +74,7 @@ int WindowStateNumber(Qt::WindowStates state)
 
 MainWindow::MainWindow(platform::Services& services, const core::DataFolder& folder,
                        QWidget* parent)
-    : QWidget(parent), services(services), files(services, folder), wakeUps(services)
+    : QWidget(parent), services(services), files(services, folder), timekeeper(services)
 {
     buildFrame();
     buildPages();
@@ -135,8 +122,8 @@ void MainWindow::buildPages()
     timeTablePage = new TimeTablePage(services);
     studentPage = new StudentPage(services, files, timeTablePage->pictureSlot());
     notesPage = new NotesPage(files);
-    homeworkPage = new HomeworkPage(services, files, wakeUps);
-    alarmPage = new AlarmPage(services, files, wakeUps);
+    homeworkPage = new HomeworkPage(services, files, timekeeper);
+    alarmPage = new AlarmPage(services, files, timekeeper);
     aboutPage = new AboutPage(services);
     const std::array<QWidget*, Pages.size()> widgets = {studentPage,  timeTablePage, notesPage,
                                                         homeworkPage, alarmPage,     aboutPage};
@@ -153,16 +140,6 @@ void MainWindow::buildPages()
     // Connected only now: adding the first tab selects it, and the caption
     // stays "Tavelin" until the user changes page.
     connect(tabs, &QTabBar::currentChanged, this, &MainWindow::showPage);
-    connect(alarmPage, &AlarmPage::ringingChanged, this, &MainWindow::alarmRinging);
-    connect(alarmPage, &AlarmPage::rang, this, &MainWindow::alarmRang);
-    connect(alarmPage, &AlarmPage::missed, this, [this](const QString& text) {
-        tell(Notice::MissedAlarm,
-             {tr("Alarm missed"), text, false, {{Default, tr("Show Tavelin")}}});
-    });
-    connect(homeworkPage, &HomeworkPage::reminder, this,
-            [this](const QString& summary, const QString& body) {
-                tell(Notice::Homework, {summary, body, false, {{Default, tr("Show Tavelin")}}});
-            });
 }
 
 // Ctrl+Tab and Ctrl+PgDn go to the next page, Ctrl+Shift+Tab and Ctrl+PgUp to
@@ -197,33 +174,13 @@ void MainWindow::buildTray()
     minimizeToTrayButton->raise();
     connect(minimizeToTrayButton, &QPushButton::clicked, this, &MainWindow::minimizeToTray);
 
-    trayIcon = new QSystemTrayIcon(this);
-    trayIcon->setObjectName(QStringLiteral("trayIcon"));
-    trayIcon->setIcon(AppIcon());
-    trayIcon->setToolTip(TrayTitle());
-    connect(trayIcon, &QSystemTrayIcon::activated, this,
-            [this](QSystemTrayIcon::ActivationReason reason) { trayActivated(reason); });
-    // For desktops where a right-click is how a tray icon is used; a status-
-    // item tray gets the same menu over D-Bus.
-    trayMenu = new QMenu(this);
-    trayMenu->setObjectName(QStringLiteral("trayMenu"));
-    QAction* show = trayMenu->addAction(tr("Show Tavelin"));
-    show->setObjectName(QStringLiteral("trayShow"));
-    connect(show, &QAction::triggered, this, &MainWindow::bringToFront);
-    traySnooze = trayMenu->addAction(tr("Snooze"));
-    traySnooze->setObjectName(QStringLiteral("traySnooze"));
-    traySnooze->setVisible(false);
-    connect(traySnooze, &QAction::triggered, this, [this] {
-        if (alarmPage->ringing())
-            alarmPage->snooze();
-    });
-    QAction* quit = trayMenu->addAction(tr("Quit"));
-    quit->setObjectName(QStringLiteral("trayQuit"));
+    notices = new Notices(services, *this, *alarmPage, *homeworkPage);
+    connect(notices, &Notices::restoreWanted, this, &MainWindow::showFromTray);
+    connect(notices, &Notices::frontWanted, this, &MainWindow::bringToFront);
+    connect(notices, &Notices::pageWanted, this, &MainWindow::showOnPage);
+    connect(notices, &Notices::alarmUntold, this, &MainWindow::showForAlarm);
     // Exactly what closing the window does, hidden or not.
-    connect(quit, &QAction::triggered, this, &QWidget::close);
-    trayIcon->setContextMenu(trayMenu);
-    connect(&services, &platform::Services::notificationAction, this, &MainWindow::noticeAction);
-    connect(&services, &platform::Services::notificationUnsent, this, &MainWindow::noticeUnsent);
+    connect(notices, &Notices::quitWanted, this, &QWidget::close);
     // Where no sound can be heard, the window itself has to wake the user.
     connect(&services, &platform::Services::soundUnheard, this, &MainWindow::showForAlarm);
 }
@@ -277,15 +234,17 @@ void MainWindow::saveAll()
         runStep(pageSteps(step).save);
 }
 
-void MainWindow::saveAtEnd()
+void MainWindow::endRun()
 {
-    if (savedAtEnd)
+    if (ended)
         return;
+    // Its Snooze and Stop would answer to nobody once the program is gone.
+    notices->endRun();
     // A start from now on must not hand over to a run that is ending: it
     // waits for this save and starts on its own.
     services.stopAnsweringStarts();
     saveForSessionEnd();
-    savedAtEnd = true;
+    ended = true;
 }
 
 void MainWindow::saveForSessionEnd()
@@ -301,7 +260,7 @@ void MainWindow::saveForSessionEnd()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    saveAtEnd();
+    endRun();
     event->accept();
     emit closed();
 }
@@ -323,7 +282,7 @@ void MainWindow::startHiddenInTray()
 void MainWindow::bringToFront()
 {
     // Out of the tray the usual way, so the tray icon goes too.
-    if (isHidden() && trayIcon->isVisible())
+    if (isHidden() && notices->iconShown())
         showFromTray();
     show();
     if (isMinimized())
@@ -346,156 +305,35 @@ void MainWindow::hideInTray()
         // cannot minimise either, the window stays, and the user is told
         // why, once.
         showMinimized();
-        if (!toldNoTray) {
-            toldNoTray = true;
-            tell(Notice::NoTray,
-                 {tr("No notification area: Tavelin is minimised instead"), QString(), false, {}});
-        }
+        notices->tellNoTray();
         return;
     }
     hide();
-    trayIcon->show();
-}
-
-void MainWindow::trayActivated(int reason)
-{
-    // Where the notification area reports double-clicks, a single click
-    // comes first and must do nothing; an area of D-Bus status items only
-    // ever reports the host's activation, so that one restores.
-    if (reason == QSystemTrayIcon::DoubleClick ||
-        (reason == QSystemTrayIcon::Trigger && !services.trayReportsDoubleClick()))
-        showFromTray();
+    notices->showIcon();
 }
 
 void MainWindow::showFromTray()
 {
     // Whoever brings the window back while an alarm rings wants to stop it.
     if (alarmPage->ringing())
-        tabs->setCurrentIndex(AlarmPageIndex);
+        tabs->setCurrentIndex(int(Page::AlarmClock));
     show();
     // Keyboard users expect to carry on typing in the window they restored.
     raise();
     activateWindow();
-    trayIcon->hide();
+    notices->hideIcon();
 }
 
 void MainWindow::showForAlarm()
 {
     if (alarmPage->ringing())
-        tabs->setCurrentIndex(AlarmPageIndex);
+        tabs->setCurrentIndex(int(Page::AlarmClock));
     bringToFront();
     QApplication::alert(this);
 }
 
-void MainWindow::showOnPage(int index)
+void MainWindow::showOnPage(Page page)
 {
-    tabs->setCurrentIndex(index);
+    tabs->setCurrentIndex(int(page));
     bringToFront();
-}
-
-void MainWindow::alarmRinging(bool ringing)
-{
-    showRingingInTray();
-    if (!ringing)
-        withdrawAlarmNotice();
-}
-
-void MainWindow::withdrawAlarmNotice()
-{
-    if (!alarmNotice)
-        return;
-    services.withdrawNotification(alarmNotice);
-    notices.remove(alarmNotice);
-    alarmNotice = 0;
-}
-
-void MainWindow::showRingingInTray()
-{
-    const bool ringing = alarmPage->ringing();
-    trayIcon->setIcon(ringing ? RingingIcon() : AppIcon());
-    QString tip = TrayTitle();
-    if (ringing)
-        tip += QLatin1Char('\n') + alarmPage->statusText();
-    trayIcon->setToolTip(tip);
-    traySnooze->setVisible(ringing);
-}
-
-// A user at the window hears the alarm and sees the page; anyone else gets a
-// notification whose buttons do what the page's do.
-void MainWindow::alarmRang()
-{
-    showRingingInTray();
-    withdrawAlarmNotice();
-    if (userSeesWindow())
-        return;
-    const platform::Notification notification = {
-        alarmPage->ringingSummary(),
-        alarmPage->statusText(),
-        true,
-        {{Default, tr("Show Tavelin")}, {SnoozeKey, tr("Snooze")}, {StopKey, tr("Stop")}}};
-    tell(Notice::Alarm, notification);
-}
-
-bool MainWindow::userSeesWindow() const
-{
-    return isVisible() && !isMinimized() && isActiveWindow();
-}
-
-void MainWindow::tell(Notice notice, const platform::Notification& notification)
-{
-    const quint32 handle = services.notify(notification);
-    notices.insert(handle, notice);
-    if (notice == Notice::Alarm)
-        alarmNotice = handle;
-}
-
-void MainWindow::noticeAction(quint32 handle, const QString& key)
-{
-    const auto found = notices.constFind(handle);
-    if (found == notices.constEnd())
-        return;
-    switch (*found) {
-    case Notice::Alarm:
-        if (key == Default) {
-            showOnPage(AlarmPageIndex);
-            return;
-        }
-        // Only of the alarm ringing now: a button of one whose ringing ended
-        // must not start a snooze.
-        if (handle != alarmNotice)
-            return;
-        if (key == SnoozeKey)
-            alarmPage->snooze();
-        else if (key == StopKey)
-            alarmPage->stopRinging();
-        return;
-    case Notice::MissedAlarm:
-        if (key == Default)
-            showOnPage(AlarmPageIndex);
-        return;
-    case Notice::Homework:
-        if (key == Default)
-            showOnPage(HomeworkPageIndex);
-        return;
-    case Notice::NoTray:
-        return;
-    }
-}
-
-// No notification server took it. The classic notification area (and
-// Windows) draws a balloon of its own; a status-item tray would only ask the
-// same missing server. An alarm then brings the window forward, as an alarm
-// nobody can hear does; the rest is left unsaid.
-void MainWindow::noticeUnsent(quint32 handle, const platform::Notification& notification)
-{
-    const std::optional<Notice> notice =
-        notices.contains(handle) ? std::optional(notices.take(handle)) : std::nullopt;
-    if (!notice)
-        return;
-    if (trayIcon->isVisible() && services.trayReportsDoubleClick()) {
-        services.showTrayMessage(*trayIcon, notification);
-        return;
-    }
-    if (*notice == Notice::Alarm && handle == alarmNotice)
-        showForAlarm();
 }

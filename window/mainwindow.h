@@ -1,13 +1,13 @@
 #pragma once
 // The main window: a fixed-size frame with a strip of tabs over six pages,
-// the start-up load and close-time save of every page's data file, hiding
-// to the notification area with the tray icon's menu, and the desktop
-// notifications the pages' reminders become.
+// the start-up load and close-time save of every page's data file, and
+// hiding to the notification area, whose icon and the desktop notifications
+// the Notices keep.
 
 #include "datafiles.h"
-#include "wakeups.h"
+#include "page.h"
+#include "timekeeper.h"
 
-#include <QHash>
 #include <QWidget>
 
 #include <functional>
@@ -16,11 +16,9 @@ class AboutPage;
 class AlarmPage;
 class HomeworkPage;
 class NotesPage;
-class QAction;
-class QMenu;
+class Notices;
 class QPushButton;
 class QStackedWidget;
-class QSystemTrayIcon;
 class StudentPage;
 class TabStrip;
 class TimeTablePage;
@@ -28,8 +26,7 @@ class TimeTablePage;
 namespace platform
 {
 class Services;
-struct Notification;
-} // namespace platform
+}
 
 class MainWindow : public QWidget
 {
@@ -51,8 +48,10 @@ public:
 
     // Writes every data file from the pages, in the fixed order.
     void saveAll();
-    // Saves once at the end of the run, whichever way it ends.
-    void saveAtEnd();
+    // Ends the run, whichever way it ends (the window closed, Quit in the
+    // tray, a termination request, the session's end): takes the ringing
+    // alarm's notification off the desktop and saves, once.
+    void endRun();
     // Saves without ending the run: the session may still be cancelled.
     void saveForSessionEnd();
 
@@ -80,30 +79,17 @@ private:
     // The window's ways into and out of the tray. In: minimizeToTray is the
     // button's (the caption shows the state number first), hideInTray the
     // move itself, shared with startHiddenInTray. Out: showFromTray is the
-    // icon's activation, bringToFront another start's, showForAlarm an alarm
-    // nobody can hear.
+    // icon's activation, bringToFront another start's, showOnPage a
+    // notification's, showForAlarm an alarm nobody can hear or be told of.
     void minimizeToTray();
     void hideInTray();
-    void trayActivated(int reason);
     void showFromTray();
     void showForAlarm();
-    void showOnPage(int index);
-    void alarmRinging(bool ringing);
-    void alarmRang();
-    void showRingingInTray();
-    void withdrawAlarmNotice();
-
-    // What each notification sent is about, for its buttons and for where
-    // it goes when no notification server takes it.
-    enum class Notice { Alarm, MissedAlarm, Homework, NoTray };
-    void tell(Notice notice, const platform::Notification& notification);
-    bool userSeesWindow() const;
-    void noticeAction(quint32 handle, const QString& key);
-    void noticeUnsent(quint32 handle, const platform::Notification& notification);
+    void showOnPage(Page page);
 
     platform::Services& services;
     DataFiles files;
-    WakeUps wakeUps;
+    Timekeeper timekeeper;
     TabStrip* tabs = nullptr;
     QStackedWidget* pages = nullptr;
     StudentPage* studentPage = nullptr;
@@ -113,13 +99,7 @@ private:
     AlarmPage* alarmPage = nullptr;
     AboutPage* aboutPage = nullptr;
     QPushButton* minimizeToTrayButton = nullptr;
-    QSystemTrayIcon* trayIcon = nullptr;
-    QMenu* trayMenu = nullptr;
-    QAction* traySnooze = nullptr;
-    QHash<quint32, Notice> notices;
-    // The notification of the alarm ringing now, 0 for none.
-    quint32 alarmNotice = 0;
-    bool toldNoTray = false;
+    Notices* notices = nullptr;
     bool saving = false;
-    bool savedAtEnd = false;
+    bool ended = false;
 };

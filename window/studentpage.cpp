@@ -12,12 +12,58 @@
 #include "timetablepage.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <limits>
 
 namespace
 {
+// The record's four rows: a label and the field after it, where the design
+// places them for the English captions.
+struct Row {
+    const char* name = nullptr;
+    const char* caption = nullptr; // untranslated
+    QRect label;
+    const char* fieldName = nullptr;
+    QRect field;
+};
+const std::array<Row, 4> Rows = {{
+    {"nameLabel",
+     QT_TRANSLATE_NOOP("StudentPage", "Student Name:"),
+     {24, 16, 86, 16},
+     "name",
+     {116, 16, 225, 16}},
+    {"socialIdLabel",
+     QT_TRANSLATE_NOOP("StudentPage", "Social ID#:"),
+     {24, 38, 64, 16},
+     "socialId",
+     {94, 38, 225, 16}},
+    {"schoolLabel",
+     QT_TRANSLATE_NOOP("StudentPage", "School / University Name:"),
+     {24, 60, 148, 16},
+     "school",
+     {178, 60, 225, 16}},
+    {"schoolIdLabel",
+     QT_TRANSLATE_NOOP("StudentPage", "My School / University ID#:"),
+     {24, 82, 156, 16},
+     "schoolId",
+     {186, 82, 225, 16}},
+}};
+// Kept at the least between a label's text and its field.
+constexpr int LeastGap = 3;
+// Where the fields end at the furthest, clear of the photo.
+constexpr int FieldsEnd = 411;
+// The least a field is left by a long caption, which is drawn smaller then.
+constexpr int LeastFieldWidth = 60;
+
+// The width of a caption as a label draws it in that font.
+int CaptionWidth(const QFontMetrics& fm, const QString& caption)
+{
+    return fm.boundingRect(QRect(), Qt::TextExpandTabs, caption).width();
+}
+
 QLabel* FieldLabel(QWidget* page, const char* name, const QRect& geometry, const QString& text)
 {
     return GrowToText(PlaceLabel(page, name, geometry, text));
@@ -45,16 +91,12 @@ StudentPage::StudentPage(platform::Services& services, DataFiles& files,
                          PictureSlot& timeTablePicture, QWidget* parent)
     : QWidget(parent), services(services), files(files), timeTablePicture(timeTablePicture)
 {
-    nameLabel = FieldLabel(this, "nameLabel", {24, 16, 86, 16}, tr("Student Name:"));
-    socialIdLabel = FieldLabel(this, "socialIdLabel", {24, 38, 64, 16}, tr("Social ID#:"));
-    schoolLabel =
-        FieldLabel(this, "schoolLabel", {24, 60, 148, 16}, tr("School / University Name:"));
-    schoolIdLabel =
-        FieldLabel(this, "schoolIdLabel", {24, 82, 156, 16}, tr("My School / University ID#:"));
-    name = Field(this, "name", {116, 16, 225, 16}, nameLabel);
-    socialId = Field(this, "socialId", {94, 38, 225, 16}, socialIdLabel);
-    school = Field(this, "school", {178, 60, 225, 16}, schoolLabel);
-    schoolId = Field(this, "schoolId", {186, 82, 225, 16}, schoolIdLabel);
+    for (size_t i = 0; i < Rows.size(); ++i) {
+        const Row& row = Rows[i];
+        labels[i] = PlaceLabel(this, row.name, row.label, tr(row.caption));
+        fields[i] = Field(this, row.fieldName, row.field, labels[i]);
+    }
+    lineUpFields();
     photo = Place<PictureBox>(this, "photo", {417, 13, 120, 105});
     photo->setAccessibleName(tr("Student photo"));
     //: Shown where the photo goes while there is none: its size in pixels.
@@ -68,8 +110,37 @@ StudentPage::StudentPage(platform::Services& services, DataFiles& files,
     photoSlot->shareChosenFolder(timeTablePicture);
 
     connect(browseButton, &QPushButton::clicked, this, &StudentPage::choosePhoto);
-    for (QLineEdit* field : {name, socialId, school, schoolId})
+    for (QLineEdit* field : fields)
         connect(field, &QLineEdit::textChanged, this, [this] { fieldsChanged = true; });
+}
+
+// Each field follows its label's text as in English: a translated caption
+// longer or shorter than the English one moves its field as much, so every
+// row keeps the gap the design gives it. Where a font makes even the
+// English caption too long, the field keeps a small gap after it; a caption
+// that would leave its field too narrow is drawn smaller (FitCaptions).
+void StudentPage::lineUpFields()
+{
+    for (size_t i = 0; i < Rows.size(); ++i) {
+        const Row& row = Rows[i];
+        const QFontMetrics fm = labels[i]->fontMetrics();
+        const int shown = CaptionWidth(fm, labels[i]->text());
+        const int english = CaptionWidth(fm, QString::fromLatin1(row.caption));
+        const int gap = std::max(LeastGap, row.field.x() - row.label.x() - english);
+        const int width = std::clamp(shown, 1, FieldsEnd - LeastFieldWidth - gap - row.label.x());
+        labels[i]->resize(width, row.label.height());
+        const int x = row.label.x() + width + gap;
+        fields[i]->setGeometry(x, row.field.y(), std::min(row.field.width(), FieldsEnd - x),
+                               row.field.height());
+    }
+}
+
+void StudentPage::changeEvent(QEvent* event)
+{
+    // The page takes the window's font when it is put in the window.
+    if (event->type() == QEvent::FontChange)
+        lineUpFields();
+    QWidget::changeEvent(event);
 }
 
 void StudentPage::choosePhoto()
@@ -90,7 +161,8 @@ void StudentPage::save()
     if (!recordFile)
         return;
     core::StudentRecord record;
-    record.fields = {name->text(), socialId->text(), school->text(), schoolId->text()};
+    for (size_t i = 0; i < fields.size(); ++i)
+        record.fields[i] = fields[i]->text();
     record.photo = photoSlot->save(files);
     record.timeTable = timeTablePicture.save(files);
     files.finishSave(*recordFile, core::StudentRecordText(record));
@@ -102,10 +174,11 @@ void StudentPage::load()
     if (!lines)
         return;
     const core::StudentRecord record = core::StudentRecordFromLines(*lines);
-    name->setText(record.fields[0]);
-    socialId->setText(record.fields[1]);
-    school->setText(record.fields[2]);
-    schoolId->setText(record.fields[3]);
+    // A value longer than its field shows its beginning, as it reads.
+    for (size_t i = 0; i < fields.size(); ++i) {
+        fields[i]->setText(record.fields[i]);
+        fields[i]->setCursorPosition(0);
+    }
     // A saved picture that is gone or damaged costs only that picture: its
     // placeholder stays, and the user hears why once for both.
     QStringList problems;

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <array>
+
 class DataFiles;
 class PictureBox;
 class PictureSlot;
@@ -28,20 +30,20 @@ public:
     void load();
     void save();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void choosePhoto();
+    void lineUpFields();
 
     platform::Services& services;
     DataFiles& files;
     PictureSlot& timeTablePicture;
-    QLabel* nameLabel;
-    QLabel* socialIdLabel;
-    QLabel* schoolLabel;
-    QLabel* schoolIdLabel;
-    QLineEdit* name;
-    QLineEdit* socialId;
-    QLineEdit* school;
-    QLineEdit* schoolId;
+    // The record's rows in the file's order: name, social ID, school,
+    // school ID.
+    std::array<QLabel*, 4> labels{};
+    std::array<QLineEdit*, 4> fields{};
     PictureBox* photo;
     QLabel* photoPlaceholder;
     QPushButton* browseButton;

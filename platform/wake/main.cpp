@@ -1,7 +1,8 @@
 // tavelin-wake: wakes the computer from suspend for the next alarm. It
 // needs the one privilege that takes, as a capability of this file
 // (cap_wake_alarm=ep), and is kept small enough to read whole: libc only, no
-// file opened, no program run, no environment read. The program speaks to it
+// file opened, no program run, no environment read. Where the package put
+// it, only root and the group tavelin-wake may run it. The program speaks to it
 // through its standard input and output, one line each way:
 //   at start    "ready", or "unavailable: REASON" and exit status 1 with no
 //               input read;
@@ -24,6 +25,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/timerfd.h>
 #include <unistd.h>
 
@@ -95,6 +97,12 @@ std::int64_t Now()
 
 int main()
 {
+    // Started through a handle on its own file (/proc/self/fd/N, so that
+    // the file run is the file the program checked), which it needs no
+    // more; nothing else of the program's is open here. Its name, which the
+    // kernel took from that handle's, is its own again for ps and pgrep.
+    ::close_range(3, ~0U, 0);
+    ::prctl(PR_SET_NAME, "tavelin-wake", 0, 0, 0);
     // A reader gone is no reason to die by a signal: the answer's write
     // fails, and the helper ends quietly.
     std::signal(SIGPIPE, SIG_IGN);

@@ -5,7 +5,7 @@
 # switches, counted as bench/measure.py counts them).
 # Then an alarm set a few seconds ahead still rings in its second, through a
 # real sound server (a private PulseAudio with a null sink).
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/lib.sh"
 command -v python3 >/dev/null || { echo "SKIP: python3 not installed"; exit 77; }
 for tool in pulseaudio pactl parecord pacat; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool not installed"; exit 77; }
@@ -14,7 +14,7 @@ done
 server= keepalive=
 trap 'stop_processes; cleanup' EXIT
 
-start_x
+start_desktop
 mkdir -p "$WORK/pulse"
 start_null_sink "$WORK/pulse" || { echo "no sound server"; exit 1; }
 start_tray
@@ -25,17 +25,15 @@ seed_data_files "$app"
 later=$(date -d '+2 hours' +%H:%M:%S)
 printf '%s\r\n%s' "$later" "$later" >"$app/alarm.dat"
 
-"$app/tavelin" >"$WORK/tavelin.log" 2>&1 &
-pid=$!
-id=$(wait_window '^Tavelin$')
-wait_managed "$id"
+start_program "$app"
+id=$ID pid=$PID
 
 # The two "Activate" buttons of the Alarm Clock page, then back to a page
 # with "Minimize to tray", and into the tray.
-show_tab "$id" alarm
-click_control "$id" arm1
-click_control "$id" arm2
-show_tab "$id" student
+show_page "$id" "Alarm Clock"
+press "Activate alarm 1" "Activate alarm 2"
+wait_shown "Disable alarm 2"
+show_page "$id" "Student Information"
 hide_to_tray "$id"
 
 # Where the helper runs (beside the program, and allowed to wake the
@@ -76,48 +74,25 @@ if [ "$woke" -gt 3 ]; then
   exit 1
 fi
 
-# Back from the tray, alarm 1 set five seconds ahead through its picker.
-icon=$(wait_tray_icon "$id")
-double_click_control "$icon" icon
-wait_map_state "$id" IsViewable || true
-show_tab "$id" alarm
+# Back from the tray, alarm 1 set a few seconds ahead through its picker.
+icon=$(wait_tray_icon "$id") || fail "no tray icon"
+click_icon "$icon" 2
+wait_map_state "$id" IsViewable || fail "a double-click on the tray icon did not bring the window back"
+show_page "$id" "Alarm Clock"
 # The server's events, each with the moment it arrived.
 { pactl subscribe & echo $! >"$WORK/subscriber"; wait; } |
   while read -r line; do echo "$(date +%s.%N) $line"; done >"$WORK/events" &
 # Listening once it sees a client of the server come and go.
-for _ in $(seq 200); do
-  pactl info >/dev/null 2>&1 || true
-  grep -q "on client" "$WORK/events" && break
-  sleep 0.05
-done
-grep -q "on client" "$WORK/events" || { echo "the event subscriber did not start"; exit 1; }
+subscriber_listens() { pactl info >/dev/null 2>&1 || true; grep -q "on client" "$WORK/events"; }
+poll 10 subscriber_listens || fail "the event subscriber did not start"
 parecord --raw --format=s16le --channels=1 --rate=48000 -d null.monitor "$WORK/heard.raw" &
 recorder=$!
 # Recording once the subscriber sees the recorder arrive.
-for _ in $(seq 200); do
-  grep -q "new. on source-output" "$WORK/events" && break
-  sleep 0.05
-done
-grep -q "new. on source-output" "$WORK/events" || { echo "the recorder did not connect"; exit 1; }
-due=$(( $(date +%s) + 6 ))
-xdotool key Tab
-xdotool type --delay 30 "$(date -d "@$due" +%H:%M:%S)"
-# Until the sound starts (an alarm not started two seconds past its second
-# has failed), then two seconds of it recorded.
-while [ "$(date +%s)" -le $((due + 2)) ]; do
-  grep -q "new. on sink-input" "$WORK/events" && break
-  sleep 0.05
-done
-if grep -q "new. on sink-input" "$WORK/events"; then
-  heard=$(stat -c %s "$WORK/heard.raw")
-  for _ in $(seq 100); do
-    [ "$(stat -c %s "$WORK/heard.raw")" -ge $((heard + 2 * 48000 * 2)) ] && break
-    sleep 0.05
-  done
-fi
-kill "$recorder" "$(cat "$WORK/subscriber")" 2>/dev/null || true
-wait "$recorder" 2>/dev/null || true
-rang_in_its_second "$due" || { cat "$WORK/tavelin.log"; exit 1; }
+recording() { grep -q "new. on source-output" "$WORK/events"; }
+poll 10 recording || fail "the recorder did not connect"
+alarm_ahead 1 6
+due=$DUE
+hear_ring "$due" "$recorder"
 close_window "$id"
 code=0
 wait_exit "$pid" 20 || code=$?

@@ -3,22 +3,20 @@
 # already running: its window comes forward, out of the tray, and the second
 # start ends with code 0 without opening any data file. The note typed in the
 # first copy is then saved at its close, as if nothing had happened.
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/lib.sh"
 
-start_x
+start_desktop
 start_tray
 app="$WORK/app"
 install_program "$app"
 seed_data_files "$app"
 mkdir -p "$WORK/elsewhere"
 
-"$app/tavelin" >"$WORK/first.log" 2>&1 &
-first=$!
-id=$(wait_window '^Tavelin$')
-wait_managed "$id"
+start_program "$app"
+first=$PID id=$ID
 # A note, then into the tray from the Note Taker page.
-show_tab "$id" notes
-click_control "$id" notepad
+show_page "$id" "Note Taker"
+focus Notes
 xdotool type --delay 20 "typed in the first copy"
 hide_to_tray "$id"
 

@@ -2,7 +2,7 @@
 # A program folder whose name is not UTF-8 (a Latin-1 name, say) still holds
 # the data files: they are read from and written to that folder, and the
 # working directory, with a notes.txt of its own, is left alone.
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/lib.sh"
 
 start_x
 app="$WORK/caf"$'\xe9'"-"$'\xff'

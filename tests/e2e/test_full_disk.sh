@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # With the disk full, closing says so once per file that could not be written,
 # and the previous file stays byte-identical.
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/lib.sh"
 command -v python3 >/dev/null || { echo "SKIP: python3 not installed"; exit 77; }
 
 start_x

@@ -9,7 +9,7 @@
 # every Debian system has; making a user of its own would change /etc, which
 # other programs on the machine may be watching); elsewhere as the user the
 # test runs as.
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/lib.sh"
 id=$TAVELIN_APP_ID
 chmod 755 "$WORK"
 prefix="$WORK/prefix"

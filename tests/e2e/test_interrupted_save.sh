@@ -4,7 +4,7 @@
 # termination request that starts the save, and the test sees that at least
 # one landed inside the save and at least one after it had finished: a run
 # whose kills all fell on one side would show nothing.
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/lib.sh"
 command -v python3 >/dev/null || { echo "SKIP: python3 not installed"; exit 77; }
 
 start_x

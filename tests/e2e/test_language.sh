@@ -4,7 +4,7 @@
 # under C whatever LANGUAGE says and where English comes first; and the
 # window in German: the first start's boxes, a page's caption, and the data
 # files it writes at the close, the same as in English.
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/lib.sh"
 
 first_help_line() {
   env -u LC_ALL -u LC_MESSAGES -u LANG -u LANGUAGE "$@" "$TAVELIN_BIN" --help | head -n1
@@ -33,17 +33,14 @@ first_start() {
   for _ in 1 2 3 4 5; do
     id=$(wait_window "^$box\$") || { cat "$app.log"; exit 1; }
     xdotool windowactivate --sync "$id" key Return 2>/dev/null || xdotool key Return
-    sleep 0.2
+    # Gone before the next is looked for, or this one is answered twice.
+    wait_off_screen "$id" || fail "the box stayed on screen after Return"
   done
   id=$(wait_window '^Tavelin$')
   wait_managed "$id"
   xdotool windowactivate --sync "$id" key ctrl+Tab
-  for _ in $(seq 100); do
-    [ "$(xdotool getwindowname "$id")" = "$caption" ] && break
-    sleep 0.05
-  done
-  [ "$(xdotool getwindowname "$id")" = "$caption" ] || {
-    echo "the second page's caption: $(xdotool getwindowname "$id"), not $caption"; exit 1; }
+  poll 10 caption_is "$id" "$caption" ||
+    fail "the second page's caption: $(xdotool getwindowname "$id"), not $caption"
   close_and_wait "$id" "$pid" || { echo "exit code $?"; exit 1; }
 }
 first_start "$WORK/english" "Saving Error" "Tavelin >> Time Table" en

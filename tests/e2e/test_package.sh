@@ -65,20 +65,28 @@ postinst="$WORK/control/postinst"
 [ "$(stat -c %a "$postinst")" = 755 ] || { echo "postinst mode $(stat -c %a "$postinst")"; exit 1; }
 helper=usr/libexec/tavelin/tavelin-wake
 grep -qxF "helper=/$helper" "$postinst" || { echo "the postinst names another helper:"; cat "$postinst"; exit 1; }
-if [ "$(id -u)" -eq 0 ] && command -v setcap >/dev/null && command -v getcap >/dev/null; then
+# It also makes the group of those who may run the helper: in a mount
+# namespace with a copy of /etc, so not on this computer (wake_group.sh
+# tests that part).
+if [ "$(id -u)" -eq 0 ] && command -v setcap >/dev/null && command -v getcap >/dev/null &&
+  unshare -m --propagation private true 2>/dev/null; then
+  cp -a /etc "$WORK/etc"
+  in_system() {
+    unshare -m --propagation private sh -c 'mount --bind "$0" /etc && exec "$@"' "$WORK/etc" "$@"
+  }
   sed "s|^helper=/|helper=$WORK/root/|" "$postinst" >"$WORK/postinst"
-  sh "$WORK/postinst" configure || { echo "postinst configure failed"; exit 1; }
+  in_system sh "$WORK/postinst" configure || { echo "postinst configure failed"; exit 1; }
   getcap "$WORK/root/$helper" | grep -q 'cap_wake_alarm=ep$' || {
     echo "the helper has no capability: $(getcap "$WORK/root/$helper")"; exit 1; }
   mkdir "$WORK/nosetcap"
   printf '#!/bin/sh\necho "Failed to set capabilities on file: Operation not supported" >&2\nexit 1\n' \
     >"$WORK/nosetcap/setcap"
   chmod 755 "$WORK/nosetcap/setcap"
-  PATH="$WORK/nosetcap:$PATH" sh "$WORK/postinst" configure 2>"$WORK/postinst.err" || {
+  PATH="$WORK/nosetcap:$PATH" in_system sh "$WORK/postinst" configure 2>"$WORK/postinst.err" || {
     echo "postinst failed where setcap fails"; cat "$WORK/postinst.err"; exit 1; }
   grep -q 'could not be given the capability' "$WORK/postinst.err" || { cat "$WORK/postinst.err"; exit 1; }
 else
-  echo "postinst: not run, it needs root and setcap"
+  echo "postinst: not run, it needs root, setcap and mount namespaces"
 fi
 
 # lintian names what it finds on stdout; as root it also says it would

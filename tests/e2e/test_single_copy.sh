@@ -5,7 +5,7 @@
 # running copy; and a start made while the running copy saves its last waits
 # for it and then runs on the saved data, instead of handing over to a window
 # that is going away.
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/lib.sh"
 command -v python3 >/dev/null || { echo "SKIP: python3 not installed"; exit 77; }
 
 start_x

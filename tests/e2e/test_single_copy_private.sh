@@ -6,7 +6,7 @@
 #  - another user who took the program's folder in /tmp first and listens at
 #    the name a copy would use: the program never uses that folder, so the
 #    squatter learns nothing, and a second start is kept out by the lock.
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/lib.sh"
 [ "$(id -u)" -eq 0 ] || { echo "SKIP: needs root for mounts and another user"; exit 77; }
 unshare -m --propagation private true 2>/dev/null || {
   echo "SKIP: no mount namespaces here"; exit 77; }
@@ -19,13 +19,16 @@ install_program "$WORK/app"
 seed_data_files "$WORK/app"
 chmod 755 "$WORK"
 
-# The helpers the namespaced parts use: xsession.sh's own, and one more.
+# The helpers the namespaced parts use: lib.sh's own, and one more.
 {
   echo 'set -euo pipefail'
-  declare -f main_window
+  declare -f main_window find_main_window poll now_ms
 } >"$WORK/lib.sh"
 cat >>"$WORK/lib.sh" <<'EOF'
 windows() { xdotool search --onlyvisible --name '^Tavelin' 2>/dev/null | wc -l; }
+# A copy that ended takes its windows with it once the X server has read
+# its connection's end, which on a busy machine comes a little later.
+one_window() { [ "$(windows)" -eq 1 ]; }
 EOF
 
 # A full disk: the program and its data on a small file system filled up.
@@ -44,7 +47,7 @@ id=$(main_window) || { cat "$WORK/fulldisk-first.log"; exit 1; }
 code=0
 timeout 40 "$disk/tavelin" >"$WORK/fulldisk-second.log" 2>&1 || code=$?
 [ "$code" -eq 0 ] || { echo "the second start ended with $code"; cat "$WORK/fulldisk-second.log"; exit 1; }
-[ "$(windows)" -eq 1 ] || { echo "a second copy runs on the full disk"; exit 1; }
+poll 10 one_window || { echo "a second copy runs on the full disk"; exit 1; }
 kill -0 "$first" || { echo "the first copy is gone"; exit 1; }
 kill -9 "$first"
 echo "full disk: the second start handed over: ok"
@@ -77,8 +80,8 @@ unset XDG_RUNTIME_DIR
 setpriv --reuid=65534 --regid=65534 --clear-groups /usr/bin/python3 /mnt/squat.py /mnt/app "$(id -u)" \
   >/mnt/squatter.log 2>&1 &
 squatter=$!
-for _ in $(seq 100); do grep -q listening /mnt/squatter.log && break; sleep 0.05; done
-grep -q listening /mnt/squatter.log || { cat /mnt/squatter.log; exit 1; }
+listening() { grep -q listening /mnt/squatter.log; }
+poll 20 listening || { cat /mnt/squatter.log; exit 1; }
 /mnt/app/tavelin >/mnt/squat-first.log 2>&1 &
 first=$!
 id=$(main_window) || { cat /mnt/squat-first.log; exit 1; }
@@ -96,7 +99,7 @@ done
 code=0
 wait "$second" || code=$?
 [ "$code" -eq 0 ] || { echo "the second start ended with $code"; exit 1; }
-[ "$(windows)" -eq 1 ] || { echo "a second copy runs"; exit 1; }
+poll 10 one_window || { echo "a second copy runs"; exit 1; }
 [ ! -e /tmp/squatter-heard ] || { echo "the squatter heard:"; cat /tmp/squatter-heard; exit 1; }
 [ "$(stat -c %U "/tmp/tavelin-$(id -u)")" = nobody ] || { echo "the squatted folder changed hands"; exit 1; }
 kill -9 "$first" "$squatter"

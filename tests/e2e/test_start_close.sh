@@ -2,7 +2,7 @@
 # The real program, started from another working directory, reads and writes
 # its data files beside its executable, and a window-manager close saves them
 # and exits with code 0.
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/lib.sh"
 
 start_x
 app="$WORK/app"

@@ -1,21 +1,21 @@
 #!/usr/bin/env bash
 # A termination request (SIGTERM, SIGINT, SIGHUP) saves what the user typed,
 # exactly as a window close does, and exits with code 0.
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/lib.sh"
 
-start_x
+start_desktop
 for signal in TERM INT HUP; do
   app="$WORK/app-$signal"
   install_program "$app"
   seed_data_files "$app"
 
-  "$app/tavelin" &
-  pid=$!
-  id=$(wait_window '^Tavelin$')
-  show_tab "$id" notes
-  click_control "$id" notepad
+  start_program "$app"
+  pid=$PID id=$ID
+  show_page "$id" "Note Taker"
+  focus Notes
   xdotool type --delay 5 "typed before $signal"
-  sleep 0.3
+  # Killed once the notepad shows all of it.
+  poll 10 control_reads Notes "typed before $signal" || fail "SIG$signal: the notepad reads $(read_control Notes)"
   kill -s "$signal" "$pid"
   code=0
   wait_exit "$pid" 20 || code=$?

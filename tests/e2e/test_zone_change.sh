@@ -10,7 +10,7 @@ if [ -z "${TAVELIN_ZONE_NAMESPACE:-}" ]; then
     echo "SKIP: no mount namespaces here"; exit 77; }
   TAVELIN_ZONE_NAMESPACE=1 exec unshare -m --propagation private bash "$0" "$@"
 fi
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/lib.sh"
 [ -e /usr/share/zoneinfo/Etc/GMT-1 ] || { echo "SKIP: tzdata not installed"; exit 77; }
 
 cp -a /etc "$WORK/etc"
@@ -20,33 +20,31 @@ unset TZ
 # No sound output: a ringing alarm brings the window forward on its page.
 export PULSE_SERVER=unix:/nonexistent/pulse
 
-start_x
+start_desktop
 app="$WORK/app"
 install_program "$app"
 seed_data_files "$app"
-# An hour and a half minute ahead on UTC's clock, which is half a minute
-# ahead on the clock of UTC+1.
-due=$(TZ=UTC date -d '+1 hour +30 seconds' +%H:%M:%S)
-later=$(TZ=UTC date -d '+3 hours' +%H:%M:%S)
-printf '%s\r\n%s' "$due" "$later" >"$app/alarm.dat"
+later=$(date -d '+3 hours' +%H:%M:%S)
+printf '%s\r\n%s' "$later" "$later" >"$app/alarm.dat"
 
-"$app/tavelin" >"$WORK/tavelin.log" 2>&1 &
-pid=$!
-id=$(wait_window '^Tavelin$')
-wait_managed "$id"
-show_tab "$id" alarm
-click_control "$id" arm1
-show_tab "$id" student
+start_program "$app"
+pid=$PID id=$ID
+# Once the program is ready: alarm 1 an hour and twenty seconds ahead on
+# UTC's clock, which is twenty seconds ahead on the clock of UTC+1.
+show_page "$id" "Alarm Clock"
+due=$(($(date +%s) + 20))
+set_alarm 1 $((due + 3600))
+press "Activate alarm 1"
+wait_shown "Disable alarm 1"
+show_page "$id" "Student Information"
+[ "$(date +%s)" -lt $((due - 2)) ] || fail "alarm 1 was armed too late to see the change first"
 
 rm /etc/localtime
+# The moment between the two steps, as a slow `ln -sf` leaves it.
 sleep 1
 ln -s /usr/share/zoneinfo/Etc/GMT-1 /etc/localtime
 
-rang=""
-for _ in $(seq 900); do
-  [ "$(xdotool getwindowname "$id")" = "${TAB_CAPTION[alarm]}" ] && { rang=yes; break; }
-  sleep 0.05
-done
-[ -n "$rang" ] || { echo "the alarm due in the new zone did not ring"; cat "$WORK/tavelin.log"; exit 1; }
+poll $((due - $(date +%s) + 30)) caption_is "$id" "Tavelin >> Alarm Clock" ||
+  fail "the alarm due in the new zone did not ring"
 kill -9 "$pid"
 echo "zone changed by remove-then-link: the alarm rang on the new zone's time: ok"

@@ -6,19 +6,15 @@
 # Usage: tray_e2e.sh path/to/tavelin
 # Exits 77 (skipped) when the X tools it needs are not installed.
 TAVELIN_BIN=${1:-${TAVELIN_BIN:?usage: tray_e2e.sh path/to/tavelin}}
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/lib.sh"
 command -v xprop >/dev/null || { echo "SKIP: xprop not installed"; exit 77; }
 
-fail() {
-  echo "FAIL: $*"
+fail_details() {
   echo "--- windows:"
   xwininfo -root -tree 2>&1 | head -60
-  echo "--- program output:"
-  cat "$WORK/tavelin.log" 2>/dev/null
-  exit 1
 }
 
-start_x
+start_desktop
 start_tray || fail "trayer did not start"
 
 # The program keeps its data next to itself; every file it reads at start is
@@ -43,11 +39,11 @@ title=$(xprop -id "$window" WM_NAME 2>/dev/null || true)
 icon=$(wait_tray_icon "$window") || fail "no tray icon appeared"
 
 # One click alone must not bring the window back.
-click_control "$icon" icon
+click_icon "$icon"
 settle 1 "a single click taken as the icon's activation would have shown the window"
 [ "$(map_state "$window")" != IsViewable ] || fail "a single click on the tray icon showed the window"
 
-double_click_control "$icon" icon
+click_icon "$icon" 2
 wait_map_state "$window" IsViewable || fail "a double-click on the tray icon did not bring the window back"
 wait_off_screen "$icon" || fail "the tray icon stayed after the window came back"
 

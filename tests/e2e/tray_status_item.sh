@@ -3,31 +3,21 @@
 # (KDE Plasma, GNOME with AppIndicator, LXQt, Xfce), the window hidden to the
 # tray comes back when the user activates the icon: the host then calls the
 # item's Activate, which is what this test does, as lxqt-panel would.
-source "$(dirname "$0")/xsession.sh"
-source "$(dirname "$0")/sessionbus.sh"
+source "$(dirname "$0")/lib.sh"
+command -v dbus-send >/dev/null || { echo "SKIP: dbus-send not installed"; exit 77; }
 
-start_x
-start_session_bus
+start_desktop
 start_status_item_tray
 app="$WORK/app"
 install_program "$app"
 seed_data_files "$app"
-"$app/tavelin" >"$WORK/tavelin.log" 2>&1 &
-pid=$!
-id=$(wait_window '^Tavelin$')
+start_program "$app"
+pid=$PID id=$ID
 
 hide_to_tray "$id"
-item=""
-for _ in $(seq 100); do
-  item=$(status_items | head -n1)
-  [ -n "$item" ] && break
-  sleep 0.05
-done
-[ -n "$item" ] || { echo "no status item in the tray"; cat "$WORK/tavelin.log"; exit 1; }
-
-dbus-send --session --type=method_call --dest="${item%%/*}" "/${item#*/}" \
-  org.kde.StatusNotifierItem.Activate int32:10 int32:10
-wait_map_state "$id" IsViewable || { echo "activating the tray item did not bring the window back"; exit 1; }
+item=$(status_item) || fail "no status item in the tray"
+activate_item "$item"
+wait_map_state "$id" IsViewable || fail "activating the tray item did not bring the window back"
 
 close_window "$id"
 code=0

@@ -16,7 +16,7 @@
 #
 # In every mode --version says what waking there is, and the program says
 # nothing about it (nor about the logind it does not find here).
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/lib.sh"
 mode=$1
 command -v python3 >/dev/null || { echo "SKIP: python3 not installed"; exit 77; }
 for tool in pulseaudio pactl parecord pacat pgrep; do
@@ -27,11 +27,6 @@ helper_built="$(dirname "$TAVELIN_BIN")/tavelin-wake"
 . "$(dirname "$0")/../nullsink.sh"
 server= keepalive=
 trap 'stop_processes; cleanup' EXIT
-fail() {
-  echo "FAIL: $*"
-  [ ! -s "$WORK/tavelin.log" ] || sed 's/^/tavelin: /' "$WORK/tavelin.log"
-  exit 1
-}
 
 # Whether this user may make a timer on CLOCK_REALTIME_ALARM (8), asked of
 # the kernel without the helper.
@@ -80,39 +75,36 @@ esac
 [ "$version" = "$expected" ] || fail "--version says waking is '$version', not '$expected'"
 echo "--version: waking from sleep $version"
 
-start_x
+start_desktop
 mkdir -p "$WORK/pulse"
 start_null_sink "$WORK/pulse" || fail "no sound server"
 
-# Alarm 1 a little ahead, long enough for the start; alarm 2 an hour later,
-# never armed.
-due=$(($(date +%s) + 15))
-printf '%s\r\n%s' "$(date -d "@$due" +%H:%M:%S)" "$(date -d "@$((due + 3600))" +%H:%M:%S)" \
-  >"$app/alarm.dat"
+# Alarm 2 an hour ahead, never armed.
+printf '%s\r\n%s' "$(date -d '+1 hour' +%H:%M:%S)" "$(date -d '+1 hour' +%H:%M:%S)" >"$app/alarm.dat"
 "${run[@]}" "$app/tavelin" >"$WORK/tavelin.log" 2>&1 &
 pid=$!
-id=$(wait_window '^Tavelin$')
-wait_managed "$id"
-show_tab "$id" alarm
+id=$(main_window) || fail "no main window"
+wait_managed "$id" || fail "the window was never managed"
+show_page "$id" "Alarm Clock"
 # The server's events, each with the moment it arrived, and what it heard.
 { pactl subscribe & echo $! >"$WORK/subscriber"; wait; } |
   while read -r line; do echo "$(date +%s.%N) $line"; done >"$WORK/events" &
 parecord --raw --format=s16le --channels=1 --rate=48000 -d null.monitor "$WORK/heard.raw" &
 recorder=$!
-# Alarm 1's "Activate".
-click_control "$id" arm1
+# Alarm 1 a little ahead of the moment it is set, then its "Activate".
+alarm_ahead 1 8
+due=$DUE
+press "Activate alarm 1"
+wait_shown "Disable alarm 1"
+[ "$(date +%s)" -lt "$due" ] || fail "alarm 1 was armed only after its second"
 
 # The helper the program runs: its answers' and lines' bytes so far, read
 # and written (/proc/PID/io).
 helper=
 io() { sed -n "s/^$1: //p" "/proc/$helper/io"; }
 if [ "$mode" = capability ]; then
-  for _ in $(seq 100); do
-    helper=$(pgrep -P "$pid" -x tavelin-wake || true)
-    [ -n "$helper" ] && break
-    sleep 0.05
-  done
-  [ -n "$helper" ] || fail "no wake helper runs once an alarm is armed"
+  find_helper() { helper=$(pgrep -P "$pid" -x tavelin-wake) && [ -n "$helper" ]; }
+  poll 10 find_helper || fail "no wake helper runs once an alarm is armed"
   timer=
   for f in /proc/"$helper"/fd/*; do
     [ "$(readlink "$f")" != 'anon_inode:[timerfd]' ] || timer=${f##*/}
@@ -140,14 +132,11 @@ if [ "$mode" = capability ]; then
   echo "the helper's timer: alarm clock, second $due"
 else
   # The helper, if any was started, has ended and left no child behind.
-  sleep 1
+  settle 1 "a helper started for the armed alarm would be running by then"
   [ -z "$(pgrep -P "$pid" -x tavelin-wake || true)" ] || fail "a wake helper runs in mode $mode"
 fi
 
-while (($(date +%s) < due + 2)); do sleep 0.2; done
-kill "$recorder" "$(cat "$WORK/subscriber")" 2>/dev/null || true
-wait "$recorder" 2>/dev/null || true
-rang_in_its_second "$due" || fail "not on time"
+hear_ring "$due" "$recorder"
 
 if [ "$mode" = capability ]; then
   # Rung, alarm 1 waits for tomorrow; disabled, nothing is armed and the
@@ -155,11 +144,9 @@ if [ "$mode" = capability ]; then
   # written): no other line or answer has those sizes.
   kill -0 "$helper" 2>/dev/null || fail "the helper ended while the program runs"
   read_before=$(io rchar) written_before=$(io wchar)
-  click_control "$id" arm1
-  for _ in $(seq 100); do
-    [ "$(io wchar)" = "$written_before" ] || break
-    sleep 0.05
-  done
+  press "Disable alarm 1"
+  helper_answered() { [ "$(io wchar)" != "$written_before" ]; }
+  poll 10 helper_answered || true
   read=$(($(io rchar) - read_before)) written=$(($(io wchar) - written_before))
   [ "$read" = 2 ] && [ "$written" = 9 ] ||
     fail "disabling the alarm: the helper read $read bytes and wrote $written, not 2 and 9"
@@ -171,8 +158,7 @@ code=0
 wait_exit "$pid" 20 || code=$?
 [ "$code" -eq 0 ] || fail "exit code $code"
 if [ -n "$helper" ]; then
-  for _ in $(seq 100); do kill -0 "$helper" 2>/dev/null || break; sleep 0.05; done
-  ! kill -0 "$helper" 2>/dev/null || fail "the wake helper outlives the program"
+  poll 10 gone "$helper" || fail "the wake helper outlives the program"
 fi
 ! grep -iE 'd-?bus|login1|wake|QProcess' "$WORK/tavelin.log" || fail "the program said something about waking"
 echo "wake helper ($mode): ok"

@@ -1,19 +1,29 @@
 #pragma once
-// The platform's services with recorders in front, for one test: message
-// boxes and error boxes are collected instead of shown, file dialogs answer
-// from a script, the clock is set by the test, sound and URL calls and
-// keeping the computer awake are recorded, and the program's folder is a
+// The platform's seam with every service scripted or recorded, for one test:
+// message boxes and error boxes are collected instead of shown, file dialogs
+// answer from a script, the clock is set by the test, sound and URL calls
+// and keeping the computer awake are recorded, and the program's folder is a
 // fresh temporary directory (no bin folder, so the data files live there
-// too), which is also the user's home. With realSound set, sounds go to the
-// real sound output as well. Notifications are recorded, and the test
-// chooses their buttons or has them go unsent as without a server.
+// too), which is also the user's home. Notifications are recorded, and the
+// test chooses their buttons or has them go unsent as without a server. The
+// data folder's claim, who owns a file, the user's languages and the design
+// font answer as the test scripts them; nothing reaches the real system
+// unless the test asks for the real piece by name: realSound plays through
+// the real sound output as well, realOwners asks the system who owns a file.
+// The homework sync's CalDAV server is one in memory (davServer), and the
+// desktop's secret store a map the test fills or empties.
 
 #include "datafolder.h"
-#include "systemservices.h"
+#include "datalocation.h"
+#include "memorydav.h"
+#include "ownership.h"
+#include "services.h"
+#include "soundoutput.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QList>
 #include <QMetaObject>
 #include <QStringList>
@@ -21,9 +31,11 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
-class FakePlatform : public platform::SystemServices
+class FakePlatform : public platform::Services
 {
 public:
     struct Box {
@@ -56,12 +68,37 @@ public:
     QDateTime clock = QDateTime(QDate(2026, 12, 15), QTime(7, 0, 0));
     bool trayAvailable = true;
     bool trayDoubleClicks = true; // false: a D-Bus status-item tray
+    // The real sound output plays each sound too (and reports on it).
     bool realSound = false;
     std::optional<qint64> wallClockArmedFor; // msecs since the epoch
+    std::optional<qint64> computerWakesFor;  // msecs since the epoch
     QList<bool> keptAwake;                   // keepAwake calls
     QList<Sent> notifications;               // notify calls; the handle is the index + 1
     bool notificationServer = true;          // false: each notification goes unsent
     QStringList trayMessages;                // summary of each showTrayMessage call
+    // The data folder's claim: each folder claimed, and how the claim and a
+    // take-over come out.
+    QStringList claimedFolders;
+    platform::FolderClaim claim;
+    platform::FolderClaim takeOverClaim;
+    int takenOver = 0;
+    bool stoppedAnswering = false;
+    // Who owns what stands at a path: nothing of anyone else's unless listed
+    // here, or realOwners asks the system.
+    QHash<QString, platform::PathOwners> owners;
+    bool realOwners = false;
+    QStringList languages; // the desktop's, most wanted first; none as under C
+    int designFontsRegistered = 0;
+    // The CalDAV server every calDav() client talks to, and each client's
+    // "url user password plainHttp" as asked for.
+    std::shared_ptr<MemoryDav> davServer = std::make_shared<MemoryDav>();
+    QStringList davClients;
+    // The secret store: the secrets kept by key; without a store (secretStore
+    // false) every call answers NoStore. Each call is recorded as
+    // "read <key>", "write <key>" or "forget <key>".
+    QHash<QString, QString> secrets;
+    bool secretStore = true;
+    QStringList secretCalls;
 
     void errorBox(const QString& caption, const QString& text) override
     {
@@ -102,23 +139,47 @@ public:
     {
         sounds.append("play " + path);
         if (realSound)
-            SystemServices::playSoundLooping(path);
+            realOutput().play(path);
     }
     void stopSound() override
     {
         sounds.append("stop");
-        if (realSound)
-            SystemServices::stopSound();
+        // Nothing to stop before the first sound; no audio is opened for it.
+        if (output)
+            output->stop();
     }
     void prepareSound(const QString& path) override
     {
         if (realSound)
-            SystemServices::prepareSound(path);
+            realOutput().prepare(path);
     }
     platform::SoundStatus soundStatus() const override
     {
-        return realSound ? SystemServices::soundStatus() : platform::SoundStatus();
+        return output ? output->status() : platform::SoundStatus();
     }
+    platform::FolderClaim claimDataFolder(const QString& folder) override
+    {
+        claimedFolders.append(folder);
+        return claim;
+    }
+    platform::FolderClaim takeOverDataFolder() override
+    {
+        ++takenOver;
+        return takeOverClaim;
+    }
+    void stopAnsweringStarts() override { stoppedAnswering = true; }
+    platform::PathOwners ownersOf(const QString& path) override
+    {
+        if (realOwners)
+            return platform::OwnersOf(path);
+        return owners.value(path);
+    }
+    QList<int> registerDesignFont() override
+    {
+        ++designFontsRegistered;
+        return {};
+    }
+    QStringList userLanguages() override { return languages; }
     void openUrl(const QUrl& url) override { urls.append(url); }
     bool systemTrayAvailable() override { return trayAvailable; }
     bool trayReportsDoubleClick() override { return trayDoubleClicks; }
@@ -164,11 +225,16 @@ public:
     void choose(const QString& key) { emit notificationAction(quint32(notifications.size()), key); }
     void armWallClock(qint64 msecsSinceEpoch) override { wallClockArmedFor = msecsSinceEpoch; }
     void disarmWallClock() override { wallClockArmedFor.reset(); }
+    void wakeComputerFor(std::optional<qint64> msecsSinceEpoch) override
+    {
+        computerWakesFor = msecsSinceEpoch;
+    }
     void keepAwake(bool awake) override { keptAwake.append(awake); }
 
-    // The clock reads at; the wake-up armed for a moment by then arrives now
-    // (late, if it was due earlier).
-    void wakeAt(const QDateTime& at)
+    // The clock jumps to at (the computer slept, the process stood still):
+    // the wall-clock moment armed for by then comes now, late if it was due
+    // earlier.
+    void jumpTo(const QDateTime& at)
     {
         clock = at;
         if (wallClockArmedFor && *wallClockArmedFor <= at.toMSecsSinceEpoch()) {
@@ -176,7 +242,7 @@ public:
             emit wallClockDue();
         }
     }
-    // Time passes until at, every wake-up arriving on its moment.
+    // Time passes until at, every wall-clock moment armed coming on time.
     void runUntil(const QDateTime& at)
     {
         while (wallClockArmedFor && *wallClockArmedFor <= at.toMSecsSinceEpoch()) {
@@ -193,6 +259,43 @@ public:
         emit clockChanged();
     }
     void watchTerminationRequests() override {}
+
+    std::unique_ptr<core::CalDav> calDav(const QUrl& url, const QString& user,
+                                         const QString& password, bool plainHttp) override
+    {
+        davClients.append(QStringList{url.toString(), user, password,
+                                      plainHttp ? QStringLiteral("plain") : QStringLiteral("tls")}
+                              .join(QLatin1Char(' ')));
+        return std::make_unique<MemoryDavClient>(davServer);
+    }
+    void readSecret(const QString& key,
+                    std::function<void(const platform::SecretAnswer&)> done) override
+    {
+        secretCalls.append(QStringLiteral("read ") + key);
+        platform::SecretAnswer answer = storeAnswer();
+        if (secretStore) {
+            answer.status = secrets.contains(key) ? platform::SecretAnswer::Done
+                                                  : platform::SecretAnswer::NotFound;
+            answer.secret = secrets.value(key);
+        }
+        answerLater(std::move(done), answer);
+    }
+    void writeSecret(const QString& key, const QString& secret,
+                     std::function<void(const platform::SecretAnswer&)> done) override
+    {
+        secretCalls.append(QStringLiteral("write ") + key);
+        if (secretStore)
+            secrets.insert(key, secret);
+        answerLater(std::move(done), storeAnswer());
+    }
+    void forgetSecret(const QString& key,
+                      std::function<void(const platform::SecretAnswer&)> done) override
+    {
+        secretCalls.append(QStringLiteral("forget ") + key);
+        if (secretStore)
+            secrets.remove(key);
+        answerLater(std::move(done), storeAnswer());
+    }
 
     QString path(const QString& name) const { return dir.filePath(name); }
     void write(const QString& name, const QByteArray& bytes) const
@@ -212,14 +315,8 @@ public:
     // not tell where the program is.
     core::DataFolder dataFolder()
     {
-        const std::optional<core::DataLocation> location =
-            core::LocateDataFolder(executableDirectory(), userDataFolder());
-        if (!location) {
-            showError(core::NoDataFolderMessage());
-            return core::DataFolder();
-        }
-        core::PrepareDataFolder(*location);
-        return location->folder;
+        const std::optional<core::DataLocation> location = FindDataFolder(*this);
+        return location ? location->folder : core::DataFolder();
     }
     // Writes every data file the program loads, so a start shows no box.
     void seedEmptyDataFiles() const
@@ -228,4 +325,32 @@ public:
              {"student_info.dat", "notes.txt", "hw.dat", "alarm.dat", "alarmfile.dat"})
             write(QString::fromLatin1(name), QByteArray());
     }
+
+private:
+    platform::SecretAnswer storeAnswer() const
+    {
+        platform::SecretAnswer answer;
+        answer.status = secretStore ? platform::SecretAnswer::Done : platform::SecretAnswer::NoStore;
+        if (!secretStore)
+            answer.detail = QStringLiteral("no secret store");
+        return answer;
+    }
+    void answerLater(std::function<void(const platform::SecretAnswer&)> done,
+                     const platform::SecretAnswer& answer)
+    {
+        QTimer::singleShot(0, this, [done = std::move(done), answer] { done(answer); });
+    }
+    platform::SoundOutput& realOutput()
+    {
+        if (!output) {
+            output = std::make_unique<platform::SoundOutput>();
+            connect(output.get(), &platform::SoundOutput::unheard, this,
+                    &platform::Services::soundUnheard);
+            connect(output.get(), &platform::SoundOutput::refused, this,
+                    &platform::Services::soundRefused);
+        }
+        return *output;
+    }
+    // The real sound output, once realSound has played or prepared a sound.
+    std::unique_ptr<platform::SoundOutput> output;
 };
