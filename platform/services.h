@@ -83,6 +83,12 @@ public:
 
     // A modal question with Yes (the default) and No; true for Yes.
     virtual bool askYesNo(const QString& text) = 0;
+    // A modal question with a button for each choice, the last one being
+    // the way out; the index chosen (closing the box chooses the last).
+    virtual int askChoice(const QString& text, const QStringList& choices) = 0;
+    // A modal box asking for a password, its text hidden; nothing when the
+    // user cancels.
+    virtual std::optional<QString> askPassword(const QString& text) = 0;
 
     // One running copy per data folder: claims the folder (with its
     // trailing separator) for this run, or asks the copy that owns it to

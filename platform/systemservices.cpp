@@ -20,8 +20,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
@@ -218,6 +221,32 @@ bool SystemServices::askYesNo(const QString& text)
                     QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
+}
+
+int SystemServices::askChoice(const QString& text, const QStringList& choices)
+{
+    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), text);
+    QList<QPushButton*> buttons;
+    for (qsizetype i = 0; i < choices.size(); ++i) {
+        const bool wayOut = i == choices.size() - 1;
+        buttons.append(
+            box.addButton(choices[i], wayOut ? QMessageBox::RejectRole : QMessageBox::AcceptRole));
+        if (wayOut)
+            box.setEscapeButton(buttons.last());
+    }
+    box.exec();
+    const qsizetype chosen = buttons.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
+    return chosen < 0 ? int(choices.size()) - 1 : int(chosen);
+}
+
+std::optional<QString> SystemServices::askPassword(const QString& text)
+{
+    bool given = false;
+    const QString password = QInputDialog::getText(nullptr, QCoreApplication::applicationName(),
+                                                   text, QLineEdit::Password, QString(), &given);
+    if (!given)
+        return std::nullopt;
+    return password;
 }
 
 FolderClaim SystemServices::claimDataFolder(const QString& folder)

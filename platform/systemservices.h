@@ -34,6 +34,8 @@ public:
     void prepareSound(const QString& path) override;
     SoundStatus soundStatus() const override;
     bool askYesNo(const QString& text) override;
+    int askChoice(const QString& text, const QStringList& choices) override;
+    std::optional<QString> askPassword(const QString& text) override;
     FolderClaim claimDataFolder(const QString& folder) override;
     FolderClaim takeOverDataFolder() override;
     void stopAnsweringStarts() override;

@@ -520,6 +520,107 @@ Es wurde nichts gelesen oder geschrieben; Tavelin wird jetzt beendet.</translati
     </message>
 </context>
 <context>
+    <name>HomeworkSyncer</name>
+    <message>
+        <source>Synced %1</source>
+        <translation>Synchronisiert %1</translation>
+    </message>
+    <message>
+        <source>Not synced yet</source>
+        <translation>Noch nicht synchronisiert</translation>
+    </message>
+    <message>
+        <source>The password of %1 for the homework sync with %2:</source>
+        <translation>Das Passwort von %1 für den Hausaufgaben-Abgleich mit %2:</translation>
+    </message>
+    <message>
+        <source>Not synced: no password</source>
+        <translation>Nicht synchronisiert: kein Passwort</translation>
+    </message>
+    <message>
+        <source> (conflict)</source>
+        <translation> (Konflikt)</translation>
+    </message>
+    <message>
+        <source>Not synced: %1 cannot be written</source>
+        <translation>Nicht synchronisiert: %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The server refused the password of %1. The password for the homework sync with %2:</source>
+        <translation>Der Server hat das Passwort von %1 abgelehnt. Das Passwort für den Hausaufgaben-Abgleich mit %2:</translation>
+    </message>
+    <message>
+        <source>server not reachable</source>
+        <translation>Server nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>falsches Passwort</translation>
+    </message>
+    <message>
+        <source>certificate not valid</source>
+        <translation>Zertifikat ungültig</translation>
+    </message>
+    <message>
+        <source>task list gone</source>
+        <translation>Aufgabenliste nicht mehr vorhanden</translation>
+    </message>
+    <message>
+        <source>plain HTTP not accepted</source>
+        <translation>unverschlüsseltes HTTP nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>the server answered with an error</source>
+        <translation>der Server meldete einen Fehler</translation>
+    </message>
+    <message>
+        <source>Not synced since %1: %2</source>
+        <translation>Nicht synchronisiert seit %1: %2</translation>
+    </message>
+    <message>
+        <source>Not synced yet: %1</source>
+        <translation>Noch nicht synchronisiert: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The task list on the server has none of the %n homework synced before.</source>
+        <translation>
+            <numerusform>Die Aufgabenliste auf dem Server enthält die %n zuvor synchronisierte Hausaufgabe nicht mehr.</numerusform>
+            <numerusform>Die Aufgabenliste auf dem Server enthält keine der %n zuvor synchronisierten Hausaufgaben mehr.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The homework list here has none of the %n homework synced before.</source>
+        <translation>
+            <numerusform>Die Hausaufgabenliste hier enthält die %n zuvor synchronisierte Hausaufgabe nicht mehr.</numerusform>
+            <numerusform>Die Hausaufgabenliste hier enthält keine der %n zuvor synchronisierten Hausaufgaben mehr.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove them here too</source>
+        <translation>Auch hier entfernen</translation>
+    </message>
+    <message>
+        <source>Send them to the server again</source>
+        <translation>Erneut an den Server senden</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Nicht jetzt</translation>
+    </message>
+    <message>
+        <source>Mark them completed on the server</source>
+        <translation>Auf dem Server als erledigt markieren</translation>
+    </message>
+    <message>
+        <source>Bring them back</source>
+        <translation>Zurückholen</translation>
+    </message>
+    <message>
+        <source>Not synced: waiting for your answer</source>
+        <translation>Nicht synchronisiert: wartet auf Ihre Antwort</translation>
+    </message>
+</context>
+<context>
     <name>HomeworkTask</name>
     <message>
         <source>it is not iCalendar data</source>

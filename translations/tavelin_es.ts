@@ -520,6 +520,107 @@ No se ha leído ni escrito nada, y Tavelin se cerrará ahora.</translation>
     </message>
 </context>
 <context>
+    <name>HomeworkSyncer</name>
+    <message>
+        <source>Synced %1</source>
+        <translation>Sincronizado %1</translation>
+    </message>
+    <message>
+        <source>Not synced yet</source>
+        <translation>Aún no sincronizado</translation>
+    </message>
+    <message>
+        <source>The password of %1 for the homework sync with %2:</source>
+        <translation>La contraseña de %1 para sincronizar los deberes con %2:</translation>
+    </message>
+    <message>
+        <source>Not synced: no password</source>
+        <translation>No sincronizado: sin contraseña</translation>
+    </message>
+    <message>
+        <source> (conflict)</source>
+        <translation> (conflicto)</translation>
+    </message>
+    <message>
+        <source>Not synced: %1 cannot be written</source>
+        <translation>No sincronizado: no se puede escribir %1</translation>
+    </message>
+    <message>
+        <source>The server refused the password of %1. The password for the homework sync with %2:</source>
+        <translation>El servidor rechazó la contraseña de %1. La contraseña para sincronizar los deberes con %2:</translation>
+    </message>
+    <message>
+        <source>server not reachable</source>
+        <translation>servidor no disponible</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>contraseña incorrecta</translation>
+    </message>
+    <message>
+        <source>certificate not valid</source>
+        <translation>certificado no válido</translation>
+    </message>
+    <message>
+        <source>task list gone</source>
+        <translation>la lista de tareas ya no existe</translation>
+    </message>
+    <message>
+        <source>plain HTTP not accepted</source>
+        <translation>HTTP sin cifrar no aceptado</translation>
+    </message>
+    <message>
+        <source>the server answered with an error</source>
+        <translation>el servidor respondió con un error</translation>
+    </message>
+    <message>
+        <source>Not synced since %1: %2</source>
+        <translation>Sin sincronizar desde %1: %2</translation>
+    </message>
+    <message>
+        <source>Not synced yet: %1</source>
+        <translation>Aún no sincronizado: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The task list on the server has none of the %n homework synced before.</source>
+        <translation>
+            <numerusform>La lista de tareas del servidor ya no tiene el deber sincronizado antes (%n).</numerusform>
+            <numerusform>La lista de tareas del servidor ya no tiene ninguno de los %n deberes sincronizados antes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The homework list here has none of the %n homework synced before.</source>
+        <translation>
+            <numerusform>La lista de deberes de aquí ya no tiene el deber sincronizado antes (%n).</numerusform>
+            <numerusform>La lista de deberes de aquí ya no tiene ninguno de los %n deberes sincronizados antes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove them here too</source>
+        <translation>Quitarlos también aquí</translation>
+    </message>
+    <message>
+        <source>Send them to the server again</source>
+        <translation>Enviarlos de nuevo al servidor</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ahora no</translation>
+    </message>
+    <message>
+        <source>Mark them completed on the server</source>
+        <translation>Marcarlos como completados en el servidor</translation>
+    </message>
+    <message>
+        <source>Bring them back</source>
+        <translation>Recuperarlos</translation>
+    </message>
+    <message>
+        <source>Not synced: waiting for your answer</source>
+        <translation>No sincronizado: esperando su respuesta</translation>
+    </message>
+</context>
+<context>
     <name>HomeworkTask</name>
     <message>
         <source>it is not iCalendar data</source>

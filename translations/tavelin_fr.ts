@@ -520,6 +520,107 @@ Rien n&apos;a été lu ni écrit, et Tavelin va maintenant se fermer.</translati
     </message>
 </context>
 <context>
+    <name>HomeworkSyncer</name>
+    <message>
+        <source>Synced %1</source>
+        <translation>Synchronisé %1</translation>
+    </message>
+    <message>
+        <source>Not synced yet</source>
+        <translation>Pas encore synchronisé</translation>
+    </message>
+    <message>
+        <source>The password of %1 for the homework sync with %2:</source>
+        <translation>Le mot de passe de %1 pour la synchronisation des devoirs avec %2 :</translation>
+    </message>
+    <message>
+        <source>Not synced: no password</source>
+        <translation>Non synchronisé : pas de mot de passe</translation>
+    </message>
+    <message>
+        <source> (conflict)</source>
+        <translation> (conflit)</translation>
+    </message>
+    <message>
+        <source>Not synced: %1 cannot be written</source>
+        <translation>Non synchronisé : %1 ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <source>The server refused the password of %1. The password for the homework sync with %2:</source>
+        <translation>Le serveur a refusé le mot de passe de %1. Le mot de passe pour la synchronisation des devoirs avec %2 :</translation>
+    </message>
+    <message>
+        <source>server not reachable</source>
+        <translation>serveur injoignable</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>mot de passe incorrect</translation>
+    </message>
+    <message>
+        <source>certificate not valid</source>
+        <translation>certificat non valide</translation>
+    </message>
+    <message>
+        <source>task list gone</source>
+        <translation>liste de tâches disparue</translation>
+    </message>
+    <message>
+        <source>plain HTTP not accepted</source>
+        <translation>HTTP non chiffré refusé</translation>
+    </message>
+    <message>
+        <source>the server answered with an error</source>
+        <translation>le serveur a répondu par une erreur</translation>
+    </message>
+    <message>
+        <source>Not synced since %1: %2</source>
+        <translation>Non synchronisé depuis %1 : %2</translation>
+    </message>
+    <message>
+        <source>Not synced yet: %1</source>
+        <translation>Pas encore synchronisé : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The task list on the server has none of the %n homework synced before.</source>
+        <translation>
+            <numerusform>La liste de tâches sur le serveur n’a plus le devoir synchronisé auparavant (%n).</numerusform>
+            <numerusform>La liste de tâches sur le serveur n’a plus aucun des %n devoirs synchronisés auparavant.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The homework list here has none of the %n homework synced before.</source>
+        <translation>
+            <numerusform>La liste des devoirs ici n’a plus le devoir synchronisé auparavant (%n).</numerusform>
+            <numerusform>La liste des devoirs ici n’a plus aucun des %n devoirs synchronisés auparavant.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove them here too</source>
+        <translation>Les supprimer ici aussi</translation>
+    </message>
+    <message>
+        <source>Send them to the server again</source>
+        <translation>Les renvoyer au serveur</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Pas maintenant</translation>
+    </message>
+    <message>
+        <source>Mark them completed on the server</source>
+        <translation>Les marquer terminés sur le serveur</translation>
+    </message>
+    <message>
+        <source>Bring them back</source>
+        <translation>Les rétablir</translation>
+    </message>
+    <message>
+        <source>Not synced: waiting for your answer</source>
+        <translation>Non synchronisé : en attente de votre réponse</translation>
+    </message>
+</context>
+<context>
     <name>HomeworkTask</name>
     <message>
         <source>it is not iCalendar data</source>

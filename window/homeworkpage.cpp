@@ -34,6 +34,9 @@ constexpr int RowTextRole = Qt::UserRole;
 // The due moment read from the value, as a local date and time (invalid
 // where the value reads as none), rides on the value cell.
 constexpr int DueRole = Qt::UserRole + 1;
+// The UID of the task the row is, with the homework sync on, rides on the
+// name cell too.
+constexpr int UidRole = Qt::UserRole + 2;
 
 // Past-due rows: a red that reads on the list's light background, or a
 // lighter one on a dark background.
@@ -90,6 +93,8 @@ HomeworkPage::HomeworkPage(platform::Services& services, DataFiles& files, Timek
     buildList();
     buildListMenu();
     buildAddForm();
+    syncStatus = PlaceLabel(this, "syncStatus", {5, 225, 538, 15}, QString());
+    syncStatus->hide();
     timekeeper.serve(Timekeeper::For::Homework,
                      {[this](const QDateTime& now) { remindWhatIsDue(now); },
                       [this](const QDateTime& now) { clockSet(now); }});
@@ -209,6 +214,7 @@ void HomeworkPage::addHomework()
         core::HomeworkDueReader reader;
         SetRow(list, selected, row, reader);
         rowsChangedAt(services.now());
+        emit rowsEdited();
         return;
     }
     const int index = list->rowCount();
@@ -218,6 +224,7 @@ void HomeworkPage::addHomework()
     KeepCursor(list);
     list->scrollToItem(list->item(index, 0));
     rowsChangedAt(services.now());
+    emit rowsEdited();
 }
 
 void HomeworkPage::deleteSelected()
@@ -236,6 +243,7 @@ void HomeworkPage::deleteSelected()
     if (next >= 0)
         list->setCurrentCell(next, 0);
     rescheduleReminders(dues());
+    emit rowsEdited();
 }
 
 void HomeworkPage::save()
@@ -250,6 +258,57 @@ void HomeworkPage::save()
         texts.append(item ? item->data(RowTextRole).toString() : QStringLiteral("="));
     }
     files.saveText(core::DataFile::Homework, core::HomeworkFileText(texts));
+}
+
+QList<core::LocalRow> HomeworkPage::syncRows() const
+{
+    QList<core::LocalRow> rows;
+    const int count = list->rowCount();
+    rows.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const QTableWidgetItem* item = list->item(i, 0);
+        rows.append({item ? item->data(UidRole).toString() : QString(),
+                     item ? item->data(RowTextRole).toString() : QStringLiteral("=")});
+    }
+    return rows;
+}
+
+void HomeworkPage::applySyncedRows(const QList<core::LocalRow>& rows)
+{
+    const QList<core::LocalRow> before = syncRows();
+    bool sameTexts = before.size() == rows.size();
+    for (qsizetype i = 0; sameTexts && i < rows.size(); ++i)
+        sameTexts = before[i].text == rows[i].text;
+    if (!sameTexts) {
+        rowsChanged = true;
+        const int current = list->currentRow();
+        list->setUpdatesEnabled(false);
+        list->setRowCount(int(rows.size()));
+        core::HomeworkDueReader reader;
+        for (int i = 0; i < rows.size(); ++i)
+            SetRow(list, i, core::HomeworkRowsFromLines({rows[i].text}).constFirst(), reader);
+        if (current >= 0 && current < list->rowCount())
+            list->setCurrentCell(current, 0);
+        KeepCursor(list);
+        list->setUpdatesEnabled(true);
+        rowsChangedAt(services.now());
+    }
+    for (int i = 0; i < rows.size(); ++i) {
+        if (QTableWidgetItem* item = list->item(i, 0))
+            SetData(item, UidRole, rows[i].uid);
+    }
+}
+
+void HomeworkPage::setSyncStatus(const QString& text)
+{
+    syncStatus->setText(text);
+    syncStatus->setAccessibleName(text);
+    syncStatus->setVisible(!text.isEmpty());
+}
+
+void HomeworkPage::addListAction(QAction* action)
+{
+    listMenu->addAction(action);
 }
 
 void HomeworkPage::load()

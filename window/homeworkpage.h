@@ -4,6 +4,7 @@
 // Delete key. While the program runs it reminds of each homework a day
 // before its due moment and at it, and marks the rows past due.
 
+#include "homeworksync.h"
 #include "reminderschedule.h"
 
 #include <QDateTime>
@@ -11,6 +12,7 @@
 
 class DataFiles;
 class Timekeeper;
+class QAction;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
@@ -36,10 +38,21 @@ public:
     void load();
     void save();
 
+    // The homework sync's hooks: the rows as they stand, each with the task
+    // it is (where known); the rows the sync merged, in place of these; the
+    // sync's status line under the list (hidden while empty); an entry of
+    // the list's context menu.
+    QList<core::LocalRow> syncRows() const;
+    void applySyncedRows(const QList<core::LocalRow>& rows);
+    void setSyncStatus(const QString& text);
+    void addListAction(QAction* action);
+
 signals:
     // A reminder for the user: of one homework at its moment, or of all
     // those past due or due within a day at the start.
     void reminder(const QString& summary, const QString& body);
+    // The user added, deleted or changed a row.
+    void rowsEdited();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -81,6 +94,7 @@ private:
     QLabel* nameLabel = nullptr;
     QLineEdit* name = nullptr;
     QPushButton* addButton = nullptr;
+    QLabel* syncStatus = nullptr;
     bool rowsChanged = false;
     core::ReminderSchedule reminders;
 };

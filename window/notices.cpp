@@ -131,11 +131,24 @@ void Notices::showRingingInTray()
 {
     const bool ringing = alarmPage.ringing();
     trayIcon->setIcon(ringing ? RingingIcon() : AppIcon());
-    QString tip = TrayTitle();
-    if (ringing)
-        tip += QLatin1Char('\n') + alarmPage.statusText();
-    trayIcon->setToolTip(tip);
+    showToolTip();
     traySnooze->setVisible(ringing);
+}
+
+void Notices::showToolTip()
+{
+    QString tip = TrayTitle();
+    if (alarmPage.ringing())
+        tip += QLatin1Char('\n') + alarmPage.statusText();
+    if (!syncStatus.isEmpty())
+        tip += QLatin1Char('\n') + syncStatus;
+    trayIcon->setToolTip(tip);
+}
+
+void Notices::setSyncStatus(const QString& status)
+{
+    syncStatus = status;
+    showToolTip();
 }
 
 // A user at the window hears the alarm and sees the page; anyone else gets a

@@ -44,6 +44,8 @@ public:
     void tellNoTray();
     // The run ends: the ringing alarm's notification goes with it.
     void endRun();
+    // The homework sync's status, under the name in the icon's tooltip.
+    void setSyncStatus(const QString& status);
 
 signals:
     // The user activated the icon: the window comes out of the tray.
@@ -65,6 +67,7 @@ private:
     void alarmRang();
     void showRingingInTray();
     void withdrawAlarmNotice();
+    void showToolTip();
 
     // What each notification sent is about, for its buttons and for where
     // it goes when no notification server takes it.
@@ -84,4 +87,5 @@ private:
     // The notification of the alarm ringing now, 0 for none.
     quint32 alarmNotice = 0;
     bool toldNoTray = false;
+    QString syncStatus;
 };

@@ -51,10 +51,15 @@ public:
     // Nothing: the system would not tell where the program is.
     std::optional<QString> executableDir = QDir::toNativeSeparators(dir.path() + "/");
     QString userData = QDir::toNativeSeparators(dir.filePath("user-data") + "/");
-    QList<Box> boxes;          // errorBox calls
-    QStringList errors;        // showError calls
-    QStringList questions;     // askYesNo calls
-    QList<bool> answers;       // answered in order; none left is Yes, the default
+    QList<Box> boxes;              // errorBox calls
+    QStringList errors;            // showError calls
+    QStringList questions;         // askYesNo calls
+    QList<bool> answers;           // answered in order; none left is Yes, the default
+    QStringList choiceQuestions;   // askChoice calls
+    QList<int> choices;            // answered in order; none left is the last, the way out
+    QStringList passwordQuestions; // askPassword calls
+    // Given in order; none left, or an empty entry, is Cancel.
+    QList<std::optional<QString>> passwords;
     QStringList dialogFilters; // filter of each file dialog run
     QStringList dialogAnswers; // answered in order; an empty entry, or none, is Cancel
     QStringList dialogFolders; // the folder each file dialog was to open in
@@ -109,6 +114,16 @@ public:
     {
         questions.append(text);
         return answers.isEmpty() || answers.takeFirst();
+    }
+    int askChoice(const QString& text, const QStringList& offered) override
+    {
+        choiceQuestions.append(text);
+        return choices.isEmpty() ? int(offered.size()) - 1 : choices.takeFirst();
+    }
+    std::optional<QString> askPassword(const QString& text) override
+    {
+        passwordQuestions.append(text);
+        return passwords.isEmpty() ? std::nullopt : passwords.takeFirst();
     }
     std::optional<QString> chooseFileToOpen(QWidget*, const QString& filter,
                                             const QString& startFolder) override
@@ -330,7 +345,8 @@ private:
     platform::SecretAnswer storeAnswer() const
     {
         platform::SecretAnswer answer;
-        answer.status = secretStore ? platform::SecretAnswer::Done : platform::SecretAnswer::NoStore;
+        answer.status =
+            secretStore ? platform::SecretAnswer::Done : platform::SecretAnswer::NoStore;
         if (!secretStore)
             answer.detail = QStringLiteral("no secret store");
         return answer;

@@ -101,8 +101,8 @@ public:
             return later(done, core::DavFailure{core::DavFailure::Precondition, QString()});
         const QString etag = store(href, item);
         if (loseAnswer && loseAnswer(href))
-            return later(done, core::DavFailure{core::DavFailure::Unreachable,
-                                                QStringLiteral("lost")});
+            return later(done,
+                         core::DavFailure{core::DavFailure::Unreachable, QStringLiteral("lost")});
         later(done, etag);
     }
     core::DavTraffic traffic() const override { return {}; }
