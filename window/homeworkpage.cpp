@@ -306,11 +306,6 @@ void HomeworkPage::setSyncStatus(const QString& text)
     syncStatus->setVisible(!text.isEmpty());
 }
 
-void HomeworkPage::addListAction(QAction* action)
-{
-    listMenu->addAction(action);
-}
-
 void HomeworkPage::load()
 {
     const std::optional<QStringList> lines = files.loadLines(core::DataFile::Homework);

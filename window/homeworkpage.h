@@ -12,7 +12,6 @@
 
 class DataFiles;
 class Timekeeper;
-class QAction;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
@@ -40,12 +39,10 @@ public:
 
     // The homework sync's hooks: the rows as they stand, each with the task
     // it is (where known); the rows the sync merged, in place of these; the
-    // sync's status line under the list (hidden while empty); an entry of
-    // the list's context menu.
+    // sync's status line under the list (hidden while empty).
     QList<core::LocalRow> syncRows() const;
     void applySyncedRows(const QList<core::LocalRow>& rows);
     void setSyncStatus(const QString& text);
-    void addListAction(QAction* action);
 
 signals:
     // A reminder for the user: of one homework at its moment, or of all

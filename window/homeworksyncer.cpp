@@ -18,7 +18,7 @@ namespace
 // A change is sent once the user has stopped changing the list this long.
 constexpr int DebounceMsecs = 5000;
 // While the program runs, the server's changes are looked for this often.
-constexpr qint64 PeriodMsecs = 15 * 60 * 1000;
+constexpr qint64 PeriodMsecs = qint64(15) * 60 * 1000;
 
 QStringList Texts(const QList<core::LocalRow>& rows)
 {
