@@ -55,11 +55,14 @@ int main(int argc, char** argv)
     const QStringList arguments = Arguments(argc, argv);
     const CommandLine command = ParseCommandLine(arguments);
     if (command.action == CommandLine::Action::Run) {
+        platform::FontConfigurationPreload fonts;
         Application app(argc, argv);
         platform::SystemServices services;
         // Before any window or box: every text is made in the user's
         // language.
         InstallTranslations(app, services.userLanguages());
+        // Read twice otherwise: Qt would not wait for the other thread.
+        fonts.wait();
         return app.run(services, command.startInTray);
     }
     // A core application needs no display, holds the translations the answer

@@ -247,6 +247,10 @@ def install_tavelin(args, work):
         "hw.dat": due_later(50),
         "alarm.dat": crlf(far_times()),
         "alarmfile.dat": b"",
+        # Each alarm on days of its own, as a student sets them: the wake-up
+        # then reaches across the days the alarms skip.
+        "alarmchoices.dat": crlf(["days1=1111100", "days2=0000011", "keep-armed=0", "armed1=0",
+                                  "armed2=0"]),
     }
     if args.pictures:
         # Hook for the pictures at scale: two 4000x3000 bitmaps marked in the
@@ -628,10 +632,10 @@ def targets(o, skel):
     out = []
     if skel and skel["warm"] and o["warm"]:
         r = o["warm"]["median"] / skel["warm"]["median"]
-        out.append((f"warm start within 1.3x of the skeleton: {r:.2f}x", r <= 1.3))
+        out.append((f"warm start within 1.25x of the skeleton: {r:.2f}x", r <= 1.25))
     if skel and skel["cold"] and o["cold"]:
         r = o["cold"]["median"] / skel["cold"]["median"]
-        out.append((f"cold start within 1.3x of the skeleton: {r:.2f}x", r <= 1.3))
+        out.append((f"cold start within 1.2x of the skeleton: {r:.2f}x", r <= 1.2))
     if skel and skel["rss"] and o["rss"]:
         r = o["rss"]["median"] / skel["rss"]["median"]
         out.append((f"RSS within 1.2x of the skeleton: {r:.2f}x ({o['rss']['median']:.1f} MiB)",

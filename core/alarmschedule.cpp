@@ -19,13 +19,20 @@ QList<qint64> SecondsToCompare(qint64 previousSecond, qint64 nowSecond)
     return seconds;
 }
 
-QList<Ring> DecideTick(const QStringList& clockTexts, const AlarmSlot& alarm1,
+static bool Due(const AlarmSlot& alarm, const QList<ClockSecond>& seconds)
+{
+    return alarm.armed && std::any_of(seconds.begin(), seconds.end(), [&](const ClockSecond& s) {
+               return (alarm.days & DayBit(s.dayOfWeek)) && s.text == alarm.time;
+           });
+}
+
+QList<Ring> DecideTick(const QList<ClockSecond>& seconds, const AlarmSlot& alarm1,
                        const AlarmSlot& alarm2, SnoozeState& snooze)
 {
     QList<Ring> rings;
-    if (!snooze.snoozing && alarm1.armed && clockTexts.contains(alarm1.time))
+    if (!snooze.snoozing && Due(alarm1, seconds))
         rings.append(Ring::Alarm1);
-    else if (alarm2.armed && clockTexts.contains(alarm2.time))
+    else if (Due(alarm2, seconds))
         rings.append(Ring::Alarm2);
     if (snooze.snoozing)
         ++snooze.counter;
@@ -96,7 +103,7 @@ static QList<QTime> TimesOfDayShownAs(const QString& text)
     return times;
 }
 
-std::optional<qint64> NextSecondAt(const QList<QTime>& times, qint64 afterSecond)
+std::optional<qint64> NextSecondAt(const QList<QTime>& times, qint64 afterSecond, WeekDays days)
 {
     // A local time can be skipped or repeated by a daylight-saving change;
     // every second that reads as the time on that day is tried, in the
@@ -104,8 +111,11 @@ std::optional<qint64> NextSecondAt(const QList<QTime>& times, qint64 afterSecond
     constexpr qint64 Shifts[] = {0, -1800, 1800, -3600, 3600, -7200, 7200};
     std::optional<qint64> next;
     const QDate first = QDateTime::fromSecsSinceEpoch(afterSecond).date().addDays(-1);
-    for (int day = 0; day < 5; ++day) {
+    // A week and the days either side of it reach every day of the week.
+    for (int day = 0; day < 10; ++day) {
         const QDate date = first.addDays(day);
+        if (!(days & DayBit(date.dayOfWeek())))
+            continue;
         for (const QTime& time : times) {
             const qint64 guess = QDateTime(date, time).toSecsSinceEpoch();
             for (qint64 shift : Shifts) {
@@ -138,7 +148,8 @@ AlarmSchedule::AlarmSchedule(const QDateTime& now) : comparedUpTo(LookedAt(now))
 
 AlarmSlot AlarmSchedule::slot(int index) const
 {
-    return {alarms[size_t(index)].text, alarms[size_t(index)].armed};
+    const Alarm& alarm = alarms[size_t(index)];
+    return {alarm.text, alarm.armed, alarm.days};
 }
 
 QList<Ring> AlarmSchedule::setAlarm(int index, const QTime& time, bool armed, const QDateTime& now)
@@ -153,6 +164,24 @@ QList<Ring> AlarmSchedule::setAlarm(int index, const QTime& time, bool armed, co
     if (alarm.armed && !armed)
         ringing.disarmed(index == 0 ? Owner::Alarm1 : Owner::Alarm2);
     alarm.armed = armed;
+    look(now);
+    return rings;
+}
+
+QList<Ring> AlarmSchedule::setDays(int index, WeekDays days, const QDateTime& now)
+{
+    QList<Ring> rings = catchUp(now);
+    alarms[size_t(index)].days = days;
+    look(now);
+    return rings;
+}
+
+QList<Ring> AlarmSchedule::stop(const QDateTime& now)
+{
+    QList<Ring> rings = catchUp(now);
+    // What stopping a ring does to the snooze is what disarming does; only
+    // the alarm stays armed.
+    ringing.disarmed(ringing.owner());
     look(now);
     return rings;
 }
@@ -203,14 +232,16 @@ QList<Ring> AlarmSchedule::catchUp(const QDateTime& now)
     const QList<qint64> seconds = SecondsToCompare(comparedUpTo, nowSecond);
     if (!seconds.isEmpty())
         noteMissed(seconds.first());
-    QStringList clockTexts;
-    for (qint64 second : seconds)
-        clockTexts.append(TimeText(QDateTime::fromSecsSinceEpoch(second).time()));
+    QList<ClockSecond> clock;
+    for (qint64 second : seconds) {
+        const QDateTime local = QDateTime::fromSecsSinceEpoch(second);
+        clock.append({TimeText(local.time()), local.date().dayOfWeek()});
+    }
     comparedUpTo = nowSecond;
-    if (clockTexts.isEmpty())
+    if (clock.isEmpty())
         return {};
     const Owner owner = ringing.snooze().owner;
-    QList<Ring> rings = DecideTick(clockTexts, slot(0), slot(1), ringing.snooze());
+    QList<Ring> rings = DecideTick(clock, slot(0), slot(1), ringing.snooze());
     ringing.rang(rings, owner);
     return rings;
 }
@@ -226,7 +257,7 @@ void AlarmSchedule::noteMissed(qint64 firstCompared)
         const Alarm& alarm = alarms[size_t(index)];
         if (!alarm.armed || (index == 0 && ringing.snooze().snoozing))
             continue;
-        const std::optional<qint64> second = NextSecondAt(alarm.times, comparedUpTo);
+        const std::optional<qint64> second = NextSecondAt(alarm.times, comparedUpTo, alarm.days);
         if (second && *second < firstCompared)
             missed.append({index == 0 ? Owner::Alarm1 : Owner::Alarm2, *second});
     }
@@ -244,6 +275,12 @@ std::optional<qint64> AlarmSchedule::snoozeEndSecond() const
     return comparedUpTo + (SnoozeRingsAt - ringing.snooze().counter);
 }
 
+std::optional<qint64> AlarmSchedule::nextRingOf(int index) const
+{
+    const Alarm& alarm = alarms[size_t(index)];
+    return NextSecondAt(alarm.times, comparedUpTo, alarm.days);
+}
+
 std::optional<std::pair<qint64, Owner>> AlarmSchedule::nextAlarm() const
 {
     std::optional<std::pair<qint64, Owner>> next;
@@ -251,7 +288,7 @@ std::optional<std::pair<qint64, Owner>> AlarmSchedule::nextAlarm() const
         const Alarm& alarm = alarms[size_t(index)];
         if (!alarm.armed || (index == 0 && ringing.snooze().snoozing))
             continue;
-        const std::optional<qint64> second = NextSecondAt(alarm.times, comparedUpTo);
+        const std::optional<qint64> second = nextRingOf(index);
         if (second && (!next || *second < next->first))
             next = std::pair(*second, index == 0 ? Owner::Alarm1 : Owner::Alarm2);
     }

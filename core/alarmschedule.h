@@ -37,9 +37,26 @@ constexpr int TickMarginMsecs = 2;
 // answer for nowSecond alone; a second tick within the same second for none.
 QList<qint64> SecondsToCompare(qint64 previousSecond, qint64 nowSecond);
 
+// The days of the week an alarm rings on: bit (d - 1) for Qt's day of the
+// week d, Monday 1 to Sunday 7.
+using WeekDays = quint8;
+constexpr WeekDays EveryDay = 0x7f;
+constexpr WeekDays DayBit(int dayOfWeek)
+{
+    return WeekDays(1U << unsigned(dayOfWeek - 1));
+}
+
 struct AlarmSlot {
     QString time; // the alarm's TimeText
     bool armed = false;
+    WeekDays days = EveryDay;
+};
+
+// A second of the clock as a tick compares it: its TimeText and the day of
+// the week it falls on.
+struct ClockSecond {
+    QString text;
+    int dayOfWeek = 1;
 };
 
 enum class Ring { Alarm1, Alarm2, SnoozeOver };
@@ -55,11 +72,12 @@ struct SnoozeState {
     Owner owner = Owner::None;
 };
 
-// One tick, given the TimeText of every second it answers for. Alarm 1 is
-// not compared while snoozing and, when it rings, alarm 2 is not compared on
-// that tick; every tick of a snooze counts. Returns each ring the tick makes,
-// in order.
-QList<Ring> DecideTick(const QStringList& clockTexts, const AlarmSlot& alarm1,
+// One tick, given every second it answers for. An alarm is due on a second
+// that reads as its time and falls on one of its days. Alarm 1 is not
+// compared while snoozing and, when it rings, alarm 2 is not compared on
+// that tick; every tick of a snooze counts, whatever the day. Returns each
+// ring the tick makes, in order.
+QList<Ring> DecideTick(const QList<ClockSecond>& seconds, const AlarmSlot& alarm1,
                        const AlarmSlot& alarm2, SnoozeState& snooze);
 
 // What the alarm clock's sound is ringing for, and the snooze it can turn
@@ -103,9 +121,10 @@ struct MissedAlarm {
 };
 
 // The first second after afterSecond whose local time of day is one of
-// times, or nothing within the next days (a time skipped by every coming
-// daylight-saving change, or no times at all).
-std::optional<qint64> NextSecondAt(const QList<QTime>& times, qint64 afterSecond);
+// times on one of days, or nothing within the next weeks (a time skipped by
+// every coming daylight-saving change, no times or no days at all).
+std::optional<qint64> NextSecondAt(const QList<QTime>& times, qint64 afterSecond,
+                                   WeekDays days = EveryDay);
 
 // The alarm clock's schedule: the two alarms, the snooze, and the seconds of
 // the clock already compared. It says when the program must next look at the
@@ -120,8 +139,13 @@ public:
 
     // An alarm's time or armed state changed (index 0 or 1).
     QList<Ring> setAlarm(int index, const QTime& time, bool armed, const QDateTime& now);
+    // The days an alarm rings on changed (index 0 or 1).
+    QList<Ring> setDays(int index, WeekDays days, const QDateTime& now);
     // Snooze pressed; pressed again while one counts, it changes nothing.
     QList<Ring> snooze(const QDateTime& now);
+    // Stop pressed while an alarm rings: this ring is silenced and its
+    // snooze ends, but the alarm stays armed for its next day.
+    QList<Ring> stop(const QDateTime& now);
     // The sound stopped, or a preview took its place.
     void silenced() { ringing.silenced(); }
     // What rings now, and whose it is.
@@ -140,6 +164,10 @@ public:
     QList<Ring> catchUp(const QDateTime& now);
 
     bool armed(int index) const { return alarms[size_t(index)].armed; }
+    WeekDays days(int index) const { return alarms[size_t(index)].days; }
+    // The next second alarm index rings after the last one compared, were it
+    // armed, whatever the snooze.
+    std::optional<qint64> nextRingOf(int index) const;
     // When the snooze rings, as ticks go once a second.
     std::optional<qint64> snoozeEndSecond() const;
     // The next second an armed alarm rings (nothing while snoozing for alarm
@@ -151,6 +179,7 @@ private:
         QString text;
         QList<QTime> times;
         bool armed = false;
+        WeekDays days = EveryDay;
     };
     void look(const QDateTime& now);
     AlarmSlot slot(int index) const;

@@ -23,11 +23,18 @@ struct AlarmStatus {
     Owner nextOwner = Owner::None;
     // What the sound rings for, while it rings.
     std::optional<Ring> ringing;
+    // The day the clock reads, against which the next ring's day is told.
+    QDate today;
 };
 
 QString AlarmStatusText(const AlarmStatus& status);
 
-// The status as the schedule stands.
-AlarmStatus StatusOf(const AlarmSchedule& schedule);
+// The day of a coming ring as the status line puts it before its time:
+// "today", "tomorrow", else "on" and the weekday's name in the user's
+// language.
+QString RingDayText(const QDate& day, const QDate& today);
+
+// The status as the schedule stands, on the day today.
+AlarmStatus StatusOf(const AlarmSchedule& schedule, const QDate& today);
 
 } // namespace core

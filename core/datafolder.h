@@ -31,6 +31,7 @@ extern const QString Notes;         // "notes.txt"
 extern const QString Homework;      // "hw.dat"
 extern const QString AlarmTimes;    // "alarm.dat"
 extern const QString AlarmSound;    // "alarmfile.dat"
+extern const QString AlarmChoices;  // "alarmchoices.dat"
 extern const QString DefaultSound;  // "alarm.wav", only ever read
 extern const QString HomeworkSync;  // "hwsync.json", the homework sync's state
 } // namespace DataFile
@@ -38,10 +39,11 @@ extern const QString HomeworkSync;  // "hwsync.json", the homework sync's state
 // The data files with a load and save step each, in the order a run reads
 // them at start and writes them at close. The pictures go with the student
 // record, whose file marks them.
-enum class DataStep { StudentRecord, Notes, Homework, AlarmTimes, AlarmSound };
-inline constexpr std::array<DataStep, 5> DataSteps = {DataStep::StudentRecord, DataStep::Notes,
-                                                      DataStep::Homework, DataStep::AlarmTimes,
-                                                      DataStep::AlarmSound};
+// The alarm choices come after the times, whose alarms they may arm.
+enum class DataStep { StudentRecord, Notes, Homework, AlarmTimes, AlarmSound, AlarmChoices };
+inline constexpr std::array<DataStep, 6> DataSteps = {
+    DataStep::StudentRecord, DataStep::Notes,      DataStep::Homework,
+    DataStep::AlarmTimes,    DataStep::AlarmSound, DataStep::AlarmChoices};
 
 class DataFolder
 {

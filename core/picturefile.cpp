@@ -78,15 +78,33 @@ Expected<QByteArray> ReadWholeFile(const QString& path)
 } // namespace
 
 // Qt's format name ("bmp", "jpeg", "png", ...) for a file name's extension,
-// or an empty array when the extension names no picture kind.
+// or an empty array when the extension names no picture kind: the names
+// above, then any kind a reader here is named by (webp, tiff, ...).
 static QByteArray PictureKindForFileName(const QString& fileName)
 {
-    const QString extension = QFileInfo(fileName).suffix().toLower();
+    const QByteArray extension = QFileInfo(fileName).suffix().toLower().toLatin1();
     const QList<QByteArray> supported = QImageReader::supportedImageFormats();
     for (const Kind& kind : Kinds)
-        if (extension == QLatin1String(kind.extension) && supported.contains(kind.format))
-            return QByteArray(kind.format);
-    return QByteArray();
+        if (extension == kind.extension)
+            return supported.contains(kind.format) ? QByteArray(kind.format) : QByteArray();
+    return !extension.isEmpty() && supported.contains(extension) ? extension : QByteArray();
+}
+
+QStringList ChoosablePicturePatterns()
+{
+    const QList<QByteArray> supported = QImageReader::supportedImageFormats();
+    QStringList patterns;
+    const auto add = [&patterns](const QByteArray& extension) {
+        const QString pattern = QStringLiteral("*.") + QString::fromLatin1(extension);
+        if (!patterns.contains(pattern))
+            patterns.append(pattern);
+    };
+    for (const Kind& kind : Kinds)
+        if (supported.contains(kind.format))
+            add(kind.extension);
+    for (const QByteArray& format : supported)
+        add(format.toLower());
+    return patterns;
 }
 
 Expected<QImage> DecodePicture(const QByteArray& bytes, const QByteArray& kind,

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 namespace core
 {
@@ -24,6 +25,10 @@ struct Picture {
 // picture of that kind or one too large to hold in memory.
 Expected<QImage> DecodePicture(const QByteArray& bytes, const QByteArray& kind,
                                const QString& fileName);
+
+// The file name patterns ("*.bmp", "*.jpg", ...) of every kind of picture
+// the image readers here can read, the kinds a chosen file may be.
+QStringList ChoosablePicturePatterns();
 
 // Reads a picture file the user chose; its kind follows the extension, as
 // the file dialog promises.

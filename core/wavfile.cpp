@@ -61,12 +61,6 @@ sf_count_t Tell(void* device)
     return Device(device)->pos();
 }
 
-bool IsWavContainer(int format)
-{
-    const int major = format & SF_FORMAT_TYPEMASK;
-    return major == SF_FORMAT_WAV || major == SF_FORMAT_WAVEX || major == SF_FORMAT_RF64;
-}
-
 std::int16_t ToInt16(float sample)
 {
     return std::int16_t(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
@@ -99,10 +93,9 @@ Expected<Pcm, WavProblem> Decode(QIODevice& device)
     SF_VIRTUAL_IO io{Length, Seek, Read, Write, Tell};
     SF_INFO info{};
     Sndfile file(sf_open_virtual(&io, SFM_READ, &info, &device));
-    // libsndfile reads many formats; the alarm plays WAV files only, and
+    // Whatever libsndfile reads (WAV, FLAC, Ogg Vorbis, Opus, MP3...) rings;
     // anything else gets the built-in tone.
-    if (!file || !IsWavContainer(info.format) || info.channels < 1 || info.samplerate < 1 ||
-        info.frames < 1)
+    if (!file || info.channels < 1 || info.samplerate < 1 || info.frames < 1)
         return WavProblem::NotPlayable;
     const sf_count_t wanted = std::min<sf_count_t>(info.frames, MaxWavFrames);
     if (wanted * info.channels > MaxWavSamples)

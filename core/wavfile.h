@@ -1,6 +1,6 @@
 #pragma once
-// Reads a WAV file into 16-bit PCM ready to loop. Only RIFF/WAVE files are
-// accepted, as the alarm promises WAV; the decoding itself is libsndfile's.
+// Reads a sound file into 16-bit PCM ready to loop: any format libsndfile
+// decodes (WAV, FLAC, Ogg Vorbis, Opus, MP3 with libsndfile 1.1 or later).
 
 #include "error.h"
 
@@ -17,7 +17,7 @@ struct Pcm {
 };
 
 enum class WavProblem {
-    NotPlayable, // missing, unreadable, not a WAV, or no sound in it
+    NotPlayable, // missing, unreadable, no sound format, or no sound in it
     TooLarge,    // more samples than the alarm decodes (MaxWavSamples)
 };
 
@@ -29,7 +29,7 @@ constexpr qint64 MaxWavFrames = qint64(48000) * 60 * 3;
 // than decoded for minutes.
 constexpr qint64 MaxWavSamples = MaxWavFrames * 8;
 
-// The sound of a WAV file, or why there is none. Only the parts of the file
+// The sound of a sound file, or why there is none. Only the parts of the file
 // the sound needs are read.
 Expected<Pcm, WavProblem> ReadWav(const QString& path);
 

@@ -3,6 +3,7 @@
 // Whatever a file holds, its load gives the page something, and what the page
 // then writes back loads as the same at the next start.
 
+#include "alarmchoices.h"
 #include "alarmfiles.h"
 #include "datafolder.h"
 #include "homeworkfile.h"
@@ -80,6 +81,14 @@ void SoundPath(const QByteArray& bytes)
     REQUIRE(core::SoundPathFromLines(ReadBack(path)) == path);
 }
 
+void AlarmChoices(const QByteArray& bytes)
+{
+    const std::optional<core::AlarmChoices> choices =
+        core::AlarmChoicesFromLines(core::TextLinesFromDiskBytes(bytes));
+    if (choices)
+        REQUIRE(core::AlarmChoicesFromLines(ReadBack(core::AlarmChoicesText(*choices))) == choices);
+}
+
 // The program's own steps, in its order, then the pictures the student
 // record marks.
 void Step(size_t index, const QByteArray& bytes)
@@ -97,6 +106,8 @@ void Step(size_t index, const QByteArray& bytes)
         return AlarmTimes(bytes);
     case core::DataStep::AlarmSound:
         return SoundPath(bytes);
+    case core::DataStep::AlarmChoices:
+        return AlarmChoices(bytes);
     }
 }
 constexpr size_t StepCount = core::DataSteps.size() + 1;

@@ -1,7 +1,13 @@
 #include "fonts.h"
 
+#include "systemservices.h"
+
 #include <QFile>
 #include <QFontDatabase>
+
+#ifdef TAVELIN_WITH_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 namespace platform
 {
@@ -21,6 +27,26 @@ QList<int> RegisterDesignFont()
     }
 #endif
     return ids;
+}
+
+FontConfigurationPreload::FontConfigurationPreload()
+{
+#ifdef TAVELIN_WITH_FONTCONFIG
+    // fontconfig loads its configuration once per process and safely from
+    // any thread; Qt's font database then finds it loaded.
+    reading = std::thread([] { FcInit(); });
+#endif
+}
+
+FontConfigurationPreload::~FontConfigurationPreload()
+{
+    wait();
+}
+
+void FontConfigurationPreload::wait()
+{
+    if (reading.joinable())
+        reading.join();
 }
 
 } // namespace platform

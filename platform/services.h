@@ -153,6 +153,12 @@ public:
     // written (the C locale).
     virtual QStringList userLanguages() = 0;
 
+    // Whether the program starts hidden in the notification area at the
+    // user's login; setting it adds or removes that start, false when the
+    // system would not.
+    virtual bool startsAtLogin() = 0;
+    virtual bool setStartsAtLogin(bool start) = 0;
+
     // From now on, a termination request from the system (SIGTERM, SIGINT,
     // SIGHUP on POSIX) arrives as terminationRequested(), between events.
     virtual void watchTerminationRequests() = 0;

@@ -1,6 +1,7 @@
 #include "systemservices.h"
 
 #include "appinfo.h"
+#include "autostart.h"
 #include "caldavclient.h"
 #include "executable.h"
 #include "fonts.h"
@@ -415,6 +416,16 @@ void SystemServices::watchTerminationRequests()
         if (self)
             emit self->terminationRequested();
     });
+}
+
+bool SystemServices::startsAtLogin()
+{
+    return StartsAtLogin();
+}
+
+bool SystemServices::setStartsAtLogin(bool start)
+{
+    return SetStartsAtLogin(start, QCoreApplication::applicationFilePath());
 }
 
 } // namespace platform

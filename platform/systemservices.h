@@ -3,6 +3,8 @@
 
 #include "services.h"
 
+#include <thread>
+
 namespace platform
 {
 
@@ -68,6 +70,8 @@ public:
     // false where another copy holds the folder. The claim lasts as long
     // as this object.
     bool claimDataFolderQuietly(const QString& folder);
+    bool startsAtLogin() override;
+    bool setStartsAtLogin(bool start) override;
 
     // Nothing where the computer can be woken from sleep for an alarm, else
     // why not. Asks the system and waits for the answer: for --version.
@@ -84,6 +88,24 @@ private:
     // Nothing reaches the session bus before the first notification.
     DesktopNotifications* notifications = nullptr;
     SingleCopy* singleCopy = nullptr;
+};
+
+// Reads the system's font configuration and its list of fonts on a thread of
+// its own. The first text measured needs them, and reading them is the
+// dearest single step of a start: begun before the application object, it
+// goes on while the display is connected. wait() returns once it is done (at
+// once where there is nothing to read); the destructor waits too.
+class FontConfigurationPreload
+{
+public:
+    FontConfigurationPreload();
+    ~FontConfigurationPreload();
+    FontConfigurationPreload(const FontConfigurationPreload&) = delete;
+    FontConfigurationPreload& operator=(const FontConfigurationPreload&) = delete;
+    void wait();
+
+private:
+    std::thread reading;
 };
 
 } // namespace platform

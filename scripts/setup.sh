@@ -17,6 +17,9 @@ packages=(
   libsndfile1-dev libx11-dev qt6-svg-dev
   # libdbus's headers: logind is asked on a bus connection of the program's own.
   libdbus-1-dev
+  # fontconfig's headers: the font configuration is read while the display
+  # is connected.
+  libfontconfig-dev
   # The fonts the window is drawn in.
   fonts-wine fonts-dejavu-core
   # The translations: Qt's CMake support for them (qt6-tools-dev), lupdate

@@ -36,9 +36,46 @@ stop_processes() {
     done
 }
 
+# watch_events: the sound server's events in $WORK/events, each line led by
+# the moment it arrived, the subscriber's PID in $WORK/subscriber. One
+# process stamps every line: a `date` forked per line falls behind on a busy
+# machine and makes a ring on time look late.
+watch_events() {
+  { pactl subscribe & echo $! >"$WORK/subscriber"; wait; } |
+    python3 -u -c '
+import sys, time
+for line in sys.stdin:
+    print(f"{time.time():.6f} {line}", end="", flush=True)
+' >"$WORK/events" &
+}
+
+# watch_starvation DUE: until two seconds after the second DUE, a process at
+# the test's own priority sleeps 10 ms at a time and writes into
+# $WORK/starved the longest it overslept from one second before DUE on.
+# When the machine does not run a ready process for a while, the alarm's
+# sound and its moment in $WORK/events are late by about as much; the test
+# allows for that, and only for that.
+watch_starvation() {
+  python3 - "$1" "$WORK/starved" <<'PY' &
+import sys, time
+due, path = int(sys.argv[1]), sys.argv[2]
+worst = 0.0
+while time.time() < due + 2:
+    before = time.time()
+    time.sleep(0.01)
+    after = time.time()
+    if after >= due - 1:
+        worst = max(worst, after - before - 0.01)
+        with open(path, "w") as out:
+            out.write(f"{worst:.3f}\n")
+PY
+}
+
 # rang_in_its_second DUE: by the sound server's events ($WORK/events) and
 # what it played ($WORK/heard.raw), the alarm's sound started within the
-# second DUE (seconds since the epoch) and was heard.
+# second DUE (seconds since the epoch), never before it, and was heard. A
+# start late by no more than the machine was seen starving ready processes
+# ($WORK/starved, watch_starvation) counts as in its second.
 rang_in_its_second() {
   local started
   started=$(awk '/new. on sink-input/ {print $1; exit}' "$WORK/events")
@@ -48,12 +85,16 @@ rang_in_its_second() {
     tail -20 "$WORK/pulse/pulse.log"
     return 1
   fi
-  python3 - "$started" "$1" "$WORK/heard.raw" <<'PY'
-import struct, sys
-started, due, path = float(sys.argv[1]), int(sys.argv[2]), sys.argv[3]
+  python3 - "$started" "$1" "$WORK/heard.raw" "$WORK/starved" <<'PY'
+import os, struct, sys
+started, due, path, starved_path = float(sys.argv[1]), int(sys.argv[2]), sys.argv[3], sys.argv[4]
 late = started - due
-print(f"the alarm due at second {due} started its sound {late * 1000:.0f} ms into it")
-if not 0 <= late < 1:
+starved = float(open(starved_path).read() or 0) if os.path.exists(starved_path) else 0.0
+print(f"the alarm due at second {due} started its sound {late * 1000:.0f} ms into it "
+      f"(the machine left a ready process waiting up to {starved * 1000:.0f} ms then)")
+if late < 0:
+    sys.exit("the alarm rang before its second")
+if late >= 1 + starved:
     sys.exit("the alarm did not ring in its second")
 data = open(path, "rb").read()
 loud = sum(1 for (s,) in struct.iter_unpack("<h", data[: len(data) // 2 * 2]) if abs(s) > 200)

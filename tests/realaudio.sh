@@ -4,10 +4,14 @@
 # loops without a pause longer than one loop of the file, then silence once
 # stopped. Skips (77) only where the sound server's programs are not installed.
 #
-#   realaudio.sh <sound_probe> <wav>   (the wav loops once a second)
+#   realaudio.sh <sound_probe> <wav> [mp3|ogg]   (the wav loops once a second)
+#
+# With a format, the wav is first written in that format and that file is
+# played: a ringtone as students have them.
 
 probe=$1
 wav=$2
+format=${3:-}
 for tool in pulseaudio pactl pacat parecord; do
     command -v "$tool" >/dev/null 2>&1 || { echo "skip: $tool not installed"; exit 77; }
 done
@@ -21,6 +25,11 @@ fail() {
     sed 's/^/pulseaudio: /' "$dir/pulse.log" | tail -20
     exit 1
 }
+
+if [ -n "$format" ]; then
+    "$probe" convert "$wav" "$dir/alarm.$format" "$format" || fail "could not write the $format file"
+    wav="$dir/alarm.$format"
+fi
 
 start_null_sink "$dir" || fail "no sound server"
 parecord --raw --format=s16le --channels=1 --rate=48000 --latency-msec=10 \

@@ -10,6 +10,9 @@
 //       Exit 0 when the sound lasts at least minSoundMs with no silence
 //       longer than maxGapMs inside it, followed by at least minTailMs of
 //       silence; 1 otherwise. Prints what it found either way.
+//   sound_probe convert <in> <out> mp3|ogg
+//       writes the sound of <in> as an MP3 or an Ogg Vorbis file, as a
+//       student's ringtone comes.
 
 #include "systemservices.h"
 
@@ -17,8 +20,11 @@
 #include <QFile>
 #include <QTimer>
 
+#include <sndfile.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace
 {
@@ -101,14 +107,40 @@ int Analyze(int argc, char** argv)
     const bool ok = soundMs >= minSoundMs && gapMs <= maxGapMs && tailMs >= minTailMs;
     return ok ? 0 : 1;
 }
+int Convert(int argc, char** argv)
+{
+    if (argc != 5)
+        return 2;
+    SF_INFO in{};
+    SNDFILE* source = sf_open(argv[2], SFM_READ, &in);
+    if (!source)
+        return 1;
+    SF_INFO out{};
+    out.samplerate = in.samplerate;
+    out.channels = in.channels;
+    out.format = qstrcmp(argv[4], "mp3") == 0 ? SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III
+                                              : SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+    SNDFILE* target = sf_open(argv[3], SFM_WRITE, &out);
+    if (!target) {
+        sf_close(source);
+        return 1;
+    }
+    std::vector<float> block(size_t(4096) * size_t(in.channels));
+    for (sf_count_t got; (got = sf_readf_float(source, block.data(), 4096)) > 0;)
+        sf_writef_float(target, block.data(), got);
+    sf_close(source);
+    return sf_close(target) == 0 ? 0 : 1;
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && qstrcmp(argv[1], "convert") == 0)
+        return Convert(argc, argv);
     if (argc > 1 && qstrcmp(argv[1], "play") == 0)
         return Play(argc, argv);
     if (argc > 1 && qstrcmp(argv[1], "analyze") == 0)
         return Analyze(argc, argv);
-    std::fprintf(stderr, "usage: sound_probe play|analyze ...\n");
+    std::fprintf(stderr, "usage: sound_probe play|analyze|convert ...\n");
     return 2;
 }

@@ -253,11 +253,15 @@ void TestAlarmPage::browseSwitchesFilterAndBack()
     w.soundPath()->setText("/old.wav");
     w.fake.dialogAnswers = {answer};
     w.click("browseButton");
-    QCOMPARE(w.fake.dialogFilters, QStringList{"WAV Files|*.wav"});
+    // Every format the alarm plays, and WAV alone as it always was.
+    const QString sounds = "Sound Files|*.wav;*.flac;*.ogg;*.oga;*.opus;*.mp3|WAV Files|*.wav";
+    QCOMPARE(w.fake.dialogFilters, QStringList{sounds});
     QCOMPARE(w.soundPath()->text(), edit);
-    // The picture dialogs still offer bitmaps only.
+    // The picture dialogs keep their own filter.
     Find<QPushButton>(*w.form, "studentPage", "browseButton")->click();
-    QCOMPARE(w.fake.dialogFilters, (QStringList{"WAV Files|*.wav", "BMP Images|*.bmp"}));
+    QCOMPARE(w.fake.dialogFilters.size(), 2);
+    QVERIFY(w.fake.dialogFilters[1].startsWith("Pictures|"));
+    QVERIFY(w.fake.dialogFilters[1].endsWith("|BMP Images|*.bmp"));
 }
 
 // The folder the sound dialog opens in for the path the field shows, then

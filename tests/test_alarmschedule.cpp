@@ -24,12 +24,13 @@ Q_DECLARE_METATYPE(QList<Ring>)
 
 namespace
 {
-enum class Action { Arm, SetTime, Snooze, Silence };
+enum class Action { Arm, SetTime, SetDays, Snooze, Stop, Silence };
 
 struct UserAction {
     Action action;
     int alarm = 0;
     QTime time;
+    WeekDays days = EveryDay;
 };
 
 struct Timeline {
@@ -78,14 +79,16 @@ std::vector<RingAt> LookingEverySecond(const Timeline& timeline)
         if (timeline.stalled[size_t(r)])
             continue;
         const qint64 now = timeline.start + r + offset;
-        QStringList texts;
-        for (qint64 second : SecondsToCompare(previous, now))
-            texts.append(TimeText(QDateTime::fromSecsSinceEpoch(second).time()));
+        QList<ClockSecond> clock;
+        for (qint64 second : SecondsToCompare(previous, now)) {
+            const QDateTime local = QDateTime::fromSecsSinceEpoch(second);
+            clock.append({TimeText(local.time()), local.date().dayOfWeek()});
+        }
         previous = now;
-        if (!texts.isEmpty()) {
+        if (!clock.isEmpty()) {
             const Owner owner = ringing.snooze().owner;
             const QList<Ring> rings =
-                DecideTick(texts, alarmSlots[0], alarmSlots[1], ringing.snooze());
+                DecideTick(clock, alarmSlots[0], alarmSlots[1], ringing.snooze());
             ringing.rang(rings, owner);
             for (Ring ring : rings)
                 rang.push_back({r, ring});
@@ -103,8 +106,14 @@ std::vector<RingAt> LookingEverySecond(const Timeline& timeline)
             case Action::SetTime:
                 slot.time = TimeText(user.time);
                 break;
+            case Action::SetDays:
+                slot.days = user.days;
+                break;
             case Action::Snooze:
                 ringing.snoozePressed();
+                break;
+            case Action::Stop:
+                ringing.disarmed(ringing.owner());
                 break;
             case Action::Silence:
                 ringing.silenced();
@@ -153,8 +162,14 @@ std::vector<RingAt> WakingWhenDue(const Timeline& timeline, int* looks)
                 times[user.alarm] = user.time;
                 record(r, schedule.setAlarm(user.alarm, times[user.alarm], armed[user.alarm], at));
                 break;
+            case Action::SetDays:
+                record(r, schedule.setDays(user.alarm, user.days, at));
+                break;
             case Action::Snooze:
                 record(r, schedule.snooze(at));
+                break;
+            case Action::Stop:
+                record(r, schedule.stop(at));
                 break;
             case Action::Silence:
                 schedule.silenced();
@@ -189,10 +204,12 @@ Timeline RandomWeek(quint32 seed, qint64 start)
     }
     // Alarms set mostly a little ahead of the clock, so they ring often;
     // sometimes just behind it, sometimes anywhere in the day.
+    // Days mostly the school week or every day, sometimes any set or none.
+    const WeekDays someDays[] = {EveryDay, 0x1f, 0x60, 0};
     for (int r = 0; r < timeline.seconds; r += random.bounded(1, 1200)) {
         UserAction user;
         user.alarm = random.bounded(2);
-        switch (random.bounded(10)) {
+        switch (random.bounded(12)) {
         case 0:
         case 1:
         case 2:
@@ -213,6 +230,14 @@ Timeline RandomWeek(quint32 seed, qint64 start)
         case 7:
         case 8:
             user.action = Action::Snooze;
+            break;
+        case 9:
+            user.action = Action::SetDays;
+            user.days = random.bounded(2) ? someDays[random.bounded(int(std::size(someDays)))]
+                                          : WeekDays(random.bounded(128));
+            break;
+        case 10:
+            user.action = Action::Stop;
             break;
         default:
             user.action = Action::Silence;
@@ -237,6 +262,8 @@ private slots:
     void missedInAGap_data();
     void missedInAGap();
     void whatRingsNow();
+    void ringsOnItsDays_data();
+    void ringsOnItsDays();
 };
 
 void TestAlarmSchedule::sameRingsAsLookingEverySecond_data()
@@ -464,3 +491,90 @@ void TestAlarmSchedule::whatRingsNow()
 
 QTEST_APPLESS_MAIN(TestAlarmSchedule)
 #include "test_alarmschedule.moc"
+
+namespace
+{
+// The first day of the week after from on which this zone's offset changes
+// between noons (spring or autumn, by the sign of the change), or from
+// itself where it never changes.
+QDate WeekOfChange(QDate from, bool spring)
+{
+    for (QDate day = from; day < from.addDays(366); day = day.addDays(1)) {
+        const int change = QDateTime(day.addDays(1), QTime(12, 0)).offsetFromUtc() -
+                           QDateTime(day, QTime(12, 0)).offsetFromUtc();
+        if (spring ? change > 0 : change < 0)
+            return day.addDays(1 - day.dayOfWeek());
+    }
+    return from.addDays(1 - from.dayOfWeek());
+}
+} // namespace
+
+// An alarm armed on chosen days, the program looking at the clock only when
+// the schedule says, over a week and a day: which local moments it rings at.
+// A snooze pressed at the first ring, where the row asks.
+void TestAlarmSchedule::ringsOnItsDays_data()
+{
+    QTest::addColumn<QDateTime>("start");
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<int>("days"); // bits of WeekDays
+    QTest::addColumn<bool>("snoozeFirst");
+    QTest::addColumn<QStringList>("rings"); // "ddd HH:mm:ss", local
+    const int year = QDate::currentDate().year() + 1;
+    const QDate monday = QDate(year, 6, 1).addDays(1 - QDate(year, 6, 1).dayOfWeek());
+    const QTime morning(6, 45);
+    const QStringList schoolWeek = {"Mon 06:45:00", "Tue 06:45:00", "Wed 06:45:00",
+                                    "Thu 06:45:00", "Fri 06:45:00", "Mon 06:45:00"};
+    QTest::newRow("school days across a week")
+        << QDateTime(monday, QTime(5, 0)) << morning << 0x1f << false << schoolWeek;
+    QTest::newRow("the week-end only") << QDateTime(monday, QTime(5, 0)) << morning << 0x60 << false
+                                       << QStringList{"Sat 06:45:00", "Sun 06:45:00"};
+    QTest::newRow("every day, as always")
+        << QDateTime(monday, QTime(5, 0)) << morning << int(EveryDay) << false
+        << QStringList{"Mon 06:45:00", "Tue 06:45:00", "Wed 06:45:00", "Thu 06:45:00",
+                       "Fri 06:45:00", "Sat 06:45:00", "Sun 06:45:00", "Mon 06:45:00"};
+    QTest::newRow("armed on no day rings never")
+        << QDateTime(monday, QTime(5, 0)) << morning << 0 << false << QStringList{};
+    // Whatever this zone's changes are, the morning alarm keeps its local
+    // time on the days around them.
+    QTest::newRow("the week of the spring change")
+        << QDateTime(WeekOfChange(QDate(year, 1, 1), true), QTime(5, 0)) << morning << 0x1f << false
+        << schoolWeek;
+    QTest::newRow("the week of the autumn change")
+        << QDateTime(WeekOfChange(QDate(year, 7, 1), false), QTime(5, 0)) << morning << 0x1f
+        << false << schoolWeek;
+    // The snooze rings on its 599th second whatever the day; the alarm does
+    // not ring on Saturday itself.
+    QTest::newRow("snooze across midnight into a day off")
+        << QDateTime(monday.addDays(4), QTime(23, 0)) << QTime(23, 55) << 0x1f << true
+        << QStringList{"Fri 23:55:00", "Sat 00:04:59", "Mon 23:55:00", "Tue 23:55:00",
+                       "Wed 23:55:00", "Thu 23:55:00", "Fri 23:55:00"};
+}
+
+void TestAlarmSchedule::ringsOnItsDays()
+{
+    QFETCH(QDateTime, start);
+    QFETCH(QTime, time);
+    QFETCH(int, days);
+    QFETCH(bool, snoozeFirst);
+    QFETCH(QStringList, rings);
+    AlarmSchedule schedule(start);
+    schedule.setDays(0, WeekDays(days), start);
+    schedule.setAlarm(0, time, true, start);
+    const qint64 end = start.addDays(8).toMSecsSinceEpoch();
+    QStringList rang;
+    for (std::optional<qint64> due = schedule.nextDueMsecs(); due && *due < end;
+         due = schedule.nextDueMsecs()) {
+        const QDateTime now = QDateTime::fromMSecsSinceEpoch(*due);
+        const QList<Ring> got = schedule.catchUp(now);
+        for (qsizetype i = 0; i < got.size(); ++i)
+            rang.append(QLocale::c().toString(now, QStringLiteral("ddd HH:mm:ss")));
+        if (!got.isEmpty()) {
+            if (snoozeFirst && rang.size() == 1)
+                schedule.snooze(now);
+            else
+                schedule.stop(now);
+        }
+    }
+    QCOMPARE(rang.join(", "), rings.join(", "));
+    QVERIFY(schedule.armed(0));
+}

@@ -9,6 +9,19 @@ using namespace core;
 
 Q_DECLARE_METATYPE(QList<qint64>)
 Q_DECLARE_METATYPE(QList<Ring>)
+Q_DECLARE_METATYPE(QList<ClockSecond>)
+
+namespace
+{
+// Seconds of one day of the week, Monday unless told.
+QList<ClockSecond> On(const QStringList& texts, int dayOfWeek = Qt::Monday)
+{
+    QList<ClockSecond> seconds;
+    for (const QString& text : texts)
+        seconds.append({text, dayOfWeek});
+    return seconds;
+}
+} // namespace
 
 class TestAlarmTick : public QObject
 {
@@ -19,6 +32,8 @@ private slots:
     void decide_data();
     void decide();
     void snoozeRingsOn599thTick();
+    void ringsOnItsDaysOnly_data();
+    void ringsOnItsDaysOnly();
 };
 
 void TestAlarmTick::secondsToCompare_data()
@@ -100,7 +115,7 @@ void TestAlarmTick::decide()
 
     SnoozeState snooze{snoozing, counter};
     const QList<Ring> got =
-        DecideTick(clock, AlarmSlot{"07:30:00", armed1}, AlarmSlot{time2, armed2}, snooze);
+        DecideTick(On(clock), AlarmSlot{"07:30:00", armed1}, AlarmSlot{time2, armed2}, snooze);
     QCOMPARE(got, rings);
     QCOMPARE(snooze.snoozing, snoozingAfter);
     QCOMPARE(snooze.counter, counterAfter);
@@ -113,12 +128,47 @@ void TestAlarmTick::snoozeRingsOn599thTick()
     SnoozeState snooze{true, 1};
     const AlarmSlot off;
     for (int tick = 1; tick < 599; ++tick)
-        QVERIFY2(DecideTick({"09:00:00"}, off, off, snooze).isEmpty(),
+        QVERIFY2(DecideTick(On({"09:00:00"}), off, off, snooze).isEmpty(),
                  qPrintable(QString::number(tick)));
-    QCOMPARE(DecideTick({"09:00:00"}, off, off, snooze), QList<Ring>{Ring::SnoozeOver});
+    QCOMPARE(DecideTick(On({"09:00:00"}), off, off, snooze), QList<Ring>{Ring::SnoozeOver});
     QCOMPARE(snooze.snoozing, false);
     QCOMPARE(snooze.counter, 1);
-    QVERIFY(DecideTick({"09:00:00"}, off, off, snooze).isEmpty());
+    QVERIFY(DecideTick(On({"09:00:00"}), off, off, snooze).isEmpty());
+}
+
+void TestAlarmTick::ringsOnItsDaysOnly_data()
+{
+    QTest::addColumn<QList<ClockSecond>>("clock");
+    QTest::addColumn<int>("days1"); // bits of WeekDays
+    QTest::addColumn<int>("days2");
+    QTest::addColumn<QList<Ring>>("rings");
+    using R = QList<Ring>;
+    const int schoolDays = 0x1f;
+    const QList<ClockSecond> friday = {{"07:30:00", Qt::Friday}};
+    const QList<ClockSecond> saturday = {{"07:30:00", Qt::Saturday}};
+    QTest::newRow("a school day") << friday << schoolDays << schoolDays << R{Ring::Alarm1};
+    QTest::newRow("the week-end") << saturday << schoolDays << schoolDays << R{};
+    QTest::newRow("alarm 2 rings where alarm 1 has the day off")
+        << saturday << schoolDays << int(EveryDay) << R{Ring::Alarm2};
+    QTest::newRow("no day at all") << friday << 0 << 0 << R{};
+    QTest::newRow("Sunday is the week's last bit")
+        << QList<ClockSecond>{{"07:30:00", Qt::Sunday}} << 0x40 << 0 << R{Ring::Alarm1};
+    // A late look over midnight: the time read on the day it fell on.
+    QTest::newRow("late look across midnight, time on the day without")
+        << QList<ClockSecond>{{"07:30:00", Qt::Saturday}, {"07:30:01", Qt::Sunday}}
+        << int(DayBit(Qt::Sunday)) << 0 << R{};
+}
+
+void TestAlarmTick::ringsOnItsDaysOnly()
+{
+    QFETCH(QList<ClockSecond>, clock);
+    QFETCH(int, days1);
+    QFETCH(int, days2);
+    QFETCH(QList<Ring>, rings);
+    SnoozeState snooze;
+    QCOMPARE(DecideTick(clock, AlarmSlot{"07:30:00", true, WeekDays(days1)},
+                        AlarmSlot{"07:30:00", true, WeekDays(days2)}, snooze),
+             rings);
 }
 
 QTEST_MAIN(TestAlarmTick)

@@ -267,8 +267,13 @@ void TestApp::ringingNotificationEndsWithTheRun()
     });
     QCOMPARE(app.run(fake, true), 0);
     QCOMPARE(shownWhileRinging, QStringList{rings});
-    QCOMPARE(fake.notified(), QStringList{rings});
-    QCOMPARE(fake.shown(), QStringList{});
+    // The user who closes the program is told its armed alarm will not
+    // ring; a logout's end is no choice of the user's.
+    const QStringList told = way == "terminate"
+                                 ? QStringList{}
+                                 : QStringList{"Tavelin is closed: the alarm will not ring"};
+    QCOMPARE(fake.notified(), QStringList{rings} + told);
+    QCOMPARE(fake.shown(), told);
 }
 
 // The real dialog, answered by the user's Cancel: it opened in the folder

@@ -532,7 +532,10 @@ void TestFit::everyTextIsTranslated()
         check(name + " tooltip", widget->toolTip());
         if (const auto* label = qobject_cast<const QLabel*>(widget))
             check(name, label->text());
-        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        // A day's letter on the alarm page is the locale's own, not a text
+        // of the program's; its name and tooltip are checked above.
+        const bool dayLetter = name.startsWith("alarm") && name.contains("Day");
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget); button && !dayLetter)
             check(name, button->text());
         if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
             check(name, edit->text());

@@ -13,6 +13,7 @@
 #include "tabs.h"
 
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -49,14 +50,32 @@ QString When(int days, QTime time)
     return core::DateText(Today.addDays(days)) + " " + at;
 }
 
+// Sets when "hw.dat" was last written: when the program last closed.
+void SetLastClose(const FakePlatform& fake, const QDateTime& at)
+{
+    QFile file(fake.path("hw.dat"));
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(at, QFileDevice::FileModificationTime));
+}
+
+QDateTime LastClose(const FakePlatform& fake)
+{
+    return QFileInfo(fake.path("hw.dat")).lastModified();
+}
+
 struct HomeworkWindow {
     FakePlatform fake;
     std::unique_ptr<MainWindow> form;
 
-    explicit HomeworkWindow(const QByteArray& rows)
+    // The program last closed a month before the fake clock's day, unless
+    // told otherwise.
+    explicit HomeworkWindow(const QByteArray& rows,
+                            const QDateTime& lastClose = QDateTime(Today.addMonths(-1),
+                                                                   QTime(9, 0)))
     {
         fake.seedEmptyDataFiles();
         fake.write("hw.dat", rows);
+        SetLastClose(fake, lastClose);
         form = std::make_unique<MainWindow>(fake, fake.dataFolder());
     }
     QTableWidget* list() const { return Find<QTableWidget>(*form, "homeworkPage", "list"); }
@@ -76,6 +95,7 @@ class TestHomeworkReminders : public QObject
     Q_OBJECT
 private slots:
     void startTellsWhatIsDueSoonOrPast();
+    void pastDueToldOnceAcrossStarts();
     void remindsADayBeforeAndAtTheMoment_data();
     void remindsADayBeforeAndAtTheMoment();
     void oneNotificationAMoment_data();
@@ -105,6 +125,43 @@ void TestHomeworkReminders::startTellsWhatIsDueSoonOrPast()
     // Nothing due soon, nothing said.
     HomeworkWindow later(Row("C", 3, QTime(9, 0)) + "D=soon\r\r\n");
     QVERIFY(later.fake.notifications.isEmpty());
+}
+
+// A row past due is told at the first start after its moment, not at every
+// start: the close writes "hw.dat" anew, edited or not, and the next start
+// tells only what fell due since.
+void TestHomeworkReminders::pastDueToldOnceAcrossStarts()
+{
+    const QDateTime longAgo(Today.addDays(-20), QTime(9, 0));
+    HomeworkWindow w(FiveRows(), longAgo);
+    QCOMPARE(w.fake.notifications.size(), 1);
+    QVERIFY(w.fake.notifications[0].notification.body.contains("E — past due since"));
+    w.form->close();
+    w.form.reset();
+    // Written at the close although nothing changed.
+    QVERIFY(LastClose(w.fake) > longAgo);
+    QCOMPARE(w.fake.read("hw.dat"), FiveRows());
+
+    // The close on the fake clock's day; the next start a day later, when A
+    // fell due in between and B is due within the hour.
+    SetLastClose(w.fake, w.at(0, QTime(7, 0)));
+    w.fake.clock = w.at(1, QTime(7, 30));
+    w.form = std::make_unique<MainWindow>(w.fake, w.fake.dataFolder());
+    QCOMPARE(w.fake.notifications.size(), 2);
+    const platform::Notification& again = w.fake.notifications[1].notification;
+    QCOMPARE(again.summary, QString("2 homework past due or due within a day"));
+    QCOMPARE(again.body, "A — past due since " + core::DateText(Today) + " " +
+                             core::TimeText(QTime(12, 0)) + "\nB — today " +
+                             core::TimeText(QTime(8, 0)));
+    w.form->close();
+    w.form.reset();
+
+    // Started again before anything else fell due: nothing to tell.
+    SetLastClose(w.fake, w.at(1, QTime(7, 40)));
+    w.fake.clock = w.at(1, QTime(7, 45));
+    w.form = std::make_unique<MainWindow>(w.fake, w.fake.dataFolder());
+    QCOMPARE(w.fake.notifications.size(), 3);
+    QCOMPARE(w.fake.notifications[2].notification.body, "B — today " + core::TimeText(QTime(8, 0)));
 }
 
 void TestHomeworkReminders::remindsADayBeforeAndAtTheMoment_data()

@@ -12,8 +12,11 @@
 #include "mainwindow.h"
 #include "syncstate.h"
 
+#include <QAction>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -23,6 +26,11 @@ namespace
 const QString Collection = QStringLiteral("https://dav.example/u/homework/");
 // Longer than the wait after the last change before a sync.
 constexpr int DebounceSettleMsecs = 8000;
+// A sync started right after another (what changed meanwhile) starts
+// within this.
+constexpr int FollowUpSettleMsecs = 1000;
+// Where the list keeps the task a row is.
+constexpr int UidRole = Qt::UserRole + 2;
 
 QString Row(const QString& name, int day)
 {
@@ -87,6 +95,15 @@ struct SyncWindow {
             names.append(list->item(i, 0)->text());
         return names;
     }
+    // The rows' tasks, by name.
+    QMap<QString, QString> uids() const
+    {
+        const auto* list = Find<QTableWidget>(*form, "homeworkPage", "list");
+        QMap<QString, QString> byName;
+        for (int i = 0; i < list->rowCount(); ++i)
+            byName.insert(list->item(i, 0)->text(), list->item(i, 0)->data(UidRole).toString());
+        return byName;
+    }
     std::optional<core::SyncState> stored() const
     {
         return core::SyncStateFromBytes(fake.read("hwsync.json"));
@@ -101,6 +118,8 @@ private slots:
     void withoutSyncNothingIsScheduled();
     void syncsAtStartThenEveryQuarterHour();
     void changesAreSentOnceAfterTheLast();
+    void eachChangeSyncsItsTask_data();
+    void eachChangeSyncsItsTask();
     void oneSideLostEverything_data();
     void oneSideLostEverything();
     void statusSaysWhyNot_data();
@@ -113,6 +132,9 @@ void TestHomeworkSyncer::withoutSyncNothingIsScheduled()
 {
     SyncWindow window({QStringLiteral("Essay=soon")}, std::nullopt);
     window.start();
+    // Due before now: the homework's own reminders want no moment either.
+    Find<QDateEdit>(*window.form, "homeworkPage", "dueDate")
+        ->setDate(window.fake.clock.date().addDays(-2));
     window.add(QStringLiteral("Maths"));
     QTest::qWait(200);
     QVERIFY(!window.fake.wallClockArmedFor.has_value());
@@ -134,7 +156,7 @@ void TestHomeworkSyncer::syncsAtStartThenEveryQuarterHour()
     QCOMPARE(window.fake.read("hw.dat"), HwDat(rows));
     QCOMPARE(window.stored()->tasks.size(), 3);
     QCOMPARE(window.fake.davClients.constFirst(), Collection + " ana secret tls");
-    const qint64 quarter = window.fake.clock.toMSecsSinceEpoch() + 15 * 60 * 1000;
+    const qint64 quarter = window.fake.clock.toMSecsSinceEpoch() + qint64(15) * 60 * 1000;
     QCOMPARE(window.fake.wallClockArmedFor, quarter);
 
     // The phone adds one; the quarter-hour brings it.
@@ -160,6 +182,92 @@ void TestHomeworkSyncer::changesAreSentOnceAfterTheLast()
     QCOMPARE(window.fake.davClients.size(), 2);
     QCOMPARE(window.fake.davServer->open().size(), 3);
     QCOMPARE(window.stored()->tasks.size(), 3);
+}
+
+// A row edited in place stays its task: the sync after it sends the edit to
+// that task, and the server holds no second copy. A sort changes no task and
+// syncs nothing.
+void TestHomeworkSyncer::eachChangeSyncsItsTask_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("syncs");
+    QTest::addColumn<QStringList>("open");
+    QTest::addColumn<QStringList>("names"); // as the list shows them after
+
+    const QStringList before{Row("Essay", 3), Row("Maths", 4)};
+    QTest::newRow("name edited in place")
+        << "name" << 2 << QStringList{Row("Algebra", 3), Row("Maths", 4)}
+        << QStringList{"Algebra", "Maths"};
+    QTest::newRow("due edited in place")
+        << "due" << 2 << QStringList{Row("Essay", 9), Row("Maths", 4)}
+        << QStringList{"Essay", "Maths"};
+    QTest::newRow("deleted") << "delete" << 2 << QStringList{Row("Maths", 4)}
+                             << QStringList{"Maths"};
+    QTest::newRow("sorted, no sync") << "sort" << 1 << before << QStringList{"Maths", "Essay"};
+}
+
+void TestHomeworkSyncer::eachChangeSyncsItsTask()
+{
+    QFETCH(QString, change);
+    QFETCH(int, syncs);
+    QFETCH(QStringList, open);
+    QFETCH(QStringList, names);
+    SyncWindow window({Row("Essay", 3), Row("Maths", 4)}, State());
+    window.start();
+    QVERIFY(window.waitForFirstSync());
+    QCOMPARE(window.fake.davClients.size(), 1);
+    const QStringList hrefs = window.fake.davServer->items.keys();
+    const QMap<QString, QString> uids = window.uids();
+    QCOMPARE(uids.size(), 2);
+    QVERIFY(!uids.value("Essay").isEmpty() && !uids.value("Maths").isEmpty());
+
+    auto* list = Find<QTableWidget>(*window.form, "homeworkPage", "list");
+    if (change == "sort") {
+        // Twice: by name, then the other way.
+        auto* byName = Find<QMenu>(*window.form, "homeworkPage", "listMenu")
+                           ->findChild<QAction*>("sortByNameAction");
+        byName->trigger();
+        byName->trigger();
+    } else if (change == "delete") {
+        list->setCurrentCell(0, 0);
+        QTest::keyClick(list, Qt::Key_Delete);
+    } else {
+        const int column = change == "name" ? 0 : 1;
+        list->setCurrentCell(0, column);
+        QTest::keyClick(list, Qt::Key_F2);
+        QWidget* typedIn = nullptr;
+        if (column == 0) {
+            auto* editor = list->findChild<QLineEdit*>("nameEditor");
+            QVERIFY(editor);
+            QTest::keyClicks(editor, "Algebra");
+            typedIn = editor;
+        } else {
+            auto* editor = list->findChild<QWidget*>("dueEditor");
+            QVERIFY(editor);
+            auto* date = editor->findChild<QDateEdit*>("datePicker");
+            date->setDate(QDate(2027, 3, 9));
+            typedIn = date;
+        }
+        QTest::keyClick(typedIn, Qt::Key_Return);
+        QTRY_VERIFY(!list->findChild<QWidget*>(column == 0 ? "nameEditor" : "dueEditor"));
+    }
+    QCOMPARE(window.rows(), names);
+
+    if (syncs > 1)
+        QTRY_COMPARE_WITH_TIMEOUT(window.fake.davClients.size(), syncs, 15000);
+    QTest::qWait(syncs > 1 ? FollowUpSettleMsecs : DebounceSettleMsecs);
+    QCOMPARE(window.fake.davClients.size(), syncs);
+    QCOMPARE(window.fake.davServer->open(), open);
+    if (change == "delete")
+        return;
+    // The same tasks, on the rows and on the server.
+    QCOMPARE(window.fake.davServer->items.keys(), hrefs);
+    QStringList after = window.uids().values();
+    QStringList expected = uids.values();
+    after.sort();
+    expected.sort();
+    QCOMPARE(after, expected);
+    QCOMPARE(window.stored()->tasks.size(), 2);
 }
 
 void TestHomeworkSyncer::oneSideLostEverything_data()

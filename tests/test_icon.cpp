@@ -2,14 +2,11 @@
 // drawing the program paints (and the build paints the PNG sizes from), and
 // an icon installed in the theme is the one the window and the tray show.
 
-#include "appinfo.h"
 #include "artwork.h"
+#include "icontheme.h"
 
-#include <QDir>
-#include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
-#include <QTemporaryDir>
 #include <QtTest>
 
 class TestIcon : public QObject
@@ -61,25 +58,19 @@ void TestIcon::svgIsThePaintedDrawing()
 
 void TestIcon::themeIconWhereInstalled()
 {
-    QTemporaryDir themes;
-    QVERIFY(QDir(themes.path()).mkpath("hicolor/32x32/apps"));
-    QFile index(themes.filePath("hicolor/index.theme"));
-    QVERIFY(index.open(QIODevice::WriteOnly));
-    index.write("[Icon Theme]\nName=Hicolor\nDirectories=32x32/apps\n\n"
-                "[32x32/apps]\nSize=32\nType=Fixed\n");
-    index.close();
-    QIcon::setThemeName("hicolor");
+    PrivateIconTheme theme;
 
     // Not installed: the painted icon.
-    QIcon::setThemeSearchPaths({themes.path()});
+    QVERIFY(!ThemeHasAppIcon());
     QCOMPARE(AppIcon().pixmap(32).toImage(), AppIconPixmap(32).toImage());
+    QCOMPARE(PaintedAppIcon().pixmap(32).toImage(), AppIconPixmap(32).toImage());
 
     // Installed (here as a plain green square, to tell them apart).
-    QImage installed(32, 32, QImage::Format_ARGB32_Premultiplied);
-    installed.fill(Qt::green);
-    QVERIFY(installed.save(themes.filePath("hicolor/32x32/apps/" + core::AppId + ".png")));
-    QIcon::setThemeSearchPaths({themes.path()});
+    QVERIFY(theme.installAppIcon(Qt::green));
+    QVERIFY(ThemeHasAppIcon());
     QCOMPARE(AppIcon().pixmap(32).toImage().pixelColor(16, 16), QColor(Qt::green));
+    // The window's first icon never looks.
+    QCOMPARE(PaintedAppIcon().pixmap(32).toImage(), AppIconPixmap(32).toImage());
 }
 
 QTEST_MAIN(TestIcon)

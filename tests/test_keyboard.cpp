@@ -330,7 +330,7 @@ void TestKeyboard::clickedFieldTakesTheTyping_data()
     QTest::newRow("homework: the frame above the year clicked, a year typed, nothing stepped")
         << "homeworkPage/dueDate" << QList<int>{-3} << "text:2031"
         << "homeworkPage/dueDate"
-        << "2031-11-01";
+        << "2031-12-16";
     QTest::newRow("alarm: the minute clicked, the arrows step it")
         << "alarmPage/alarm1Time" << QList<int>{1} << "Up Up Up Down"
         << "alarmPage/alarm1Time"
@@ -354,15 +354,15 @@ void TestKeyboard::clickedFieldTakesTheTyping_data()
     QTest::newRow("homework: the year clicked, a year typed")
         << "homeworkPage/dueDate" << QList<int>{2} << "text:2031"
         << "homeworkPage/dueDate"
-        << "2031-11-01";
+        << "2031-12-16";
     QTest::newRow("homework: the year clicked, the arrows step it")
         << "homeworkPage/dueDate" << QList<int>{2} << "Down"
         << "homeworkPage/dueDate"
-        << "2005-11-01";
+        << "2025-12-16";
     QTest::newRow("homework: the date clicked, Tab leaves it whole for the time")
         << "homeworkPage/dueDate" << QList<int>{1} << "Tab"
         << "homeworkPage/dueTime"
-        << "2006-11-01";
+        << "2026-12-16";
 }
 
 void TestKeyboard::clickedFieldTakesTheTyping()
@@ -432,7 +432,7 @@ void TestKeyboard::arrowsBesideTheTextStillAct()
     auto* date = Find<QDateEdit>(form, "homeworkPage", "dueDate");
     QTest::mouseClick(date, Qt::LeftButton, {}, {date->width() - 4, date->height() / 2});
     QVERIFY(date->calendarWidget()->isVisible());
-    QCOMPARE(date->date(), QDate(2006, 11, 1));
+    QCOMPARE(date->date(), QDate(2026, 12, 16));
 }
 
 QTEST_MAIN(TestKeyboard)

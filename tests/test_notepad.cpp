@@ -8,7 +8,12 @@
 #include "notepad.h"
 #include "tabs.h"
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabBar>
+#include <QTextBlock>
 #include <QtTest>
 
 namespace
@@ -36,6 +41,9 @@ private slots:
     void longUnbrokenTextWrapsAnywhere();
     void largeNotesOpenASliceAtATime();
     void editingAVeryLongLine();
+    void find_data();
+    void find();
+    void findBarByKeyboard();
 };
 
 void TestNotepad::roundTrip_data()
@@ -216,6 +224,131 @@ void TestNotepad::editingAVeryLongLine()
     form.close();
     QCOMPARE(fake.read("notes.txt"), "first\r\r\n" + line.left(9000).toLatin1() + "\r\r\nX" +
                                          line.mid(9000).toLatin1() + "\r\r\nlast!");
+}
+
+// Find in the notes: each step's match (its line and column) or "-" when
+// there is none, and what the bar says. Steps: "next", "previous", "case"
+// (match case on), "nowrap" (wrap around off).
+void TestNotepad::find_data()
+{
+    QTest::addColumn<QString>("wanted");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("found");
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("next, then around to the top")
+        << "exam" << QStringList{"next", "next", "next", "next"}
+        << QStringList{"0:0", "2:0", "3:0", "0:0"} << "Continued from the top";
+    QTest::newRow("previous from the top goes around to the bottom")
+        << "exam" << QStringList{"previous", "previous"} << QStringList{"3:0", "2:0"} << "";
+    QTest::newRow("match case") << "exam" << QStringList{"case", "next", "next"}
+                                << QStringList{"2:0", "2:0"} << "Continued from the top";
+    QTest::newRow("no wrap: the end is the end")
+        << "exam" << QStringList{"nowrap", "next", "next", "next", "next"}
+        << QStringList{"0:0", "2:0", "3:0", "-"} << "Not found";
+    QTest::newRow("not there at all")
+        << "biology" << QStringList{"next"} << QStringList{"-"} << "Not found";
+    QTest::newRow("within a line") << "paper" << QStringList{"next"} << QStringList{"1:4"} << "";
+}
+
+void TestNotepad::find()
+{
+    QFETCH(QString, wanted);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, found);
+    QFETCH(QString, said);
+
+    const QByteArray disk("Exam friday\r\r\nbuy paper\r\r\nexam monday\r\r\nEXAM week");
+    FakePlatform fake;
+    fake.seedEmptyDataFiles();
+    fake.write("notes.txt", disk);
+    {
+        MainWindow form(fake, fake.dataFolder());
+        QVERIFY(ShowActive(form));
+        OpenNotesPage(form);
+        NotePad* notes = Notes(form);
+        notes->setFocus();
+        // From the top of the notes, where the cursor is put first.
+        QTest::keyClick(notes, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(notes, Qt::Key_F, Qt::ControlModifier);
+        auto* bar = Find<QWidget>(form, "notesPage", "findBar");
+        QVERIFY(bar->isVisible());
+        // The bar takes the notepad's lowest lines, not the words over it.
+        QVERIFY(!notes->geometry().intersects(bar->geometry()));
+        auto* text = bar->findChild<QLineEdit*>("findText");
+        QCOMPARE(QApplication::focusWidget(), text);
+        QTest::keyClicks(text, wanted);
+        QStringList matches;
+        for (const QString& step : steps) {
+            if (step == "case") {
+                bar->findChild<QCheckBox*>("matchCase")->setChecked(true);
+                continue;
+            }
+            if (step == "nowrap") {
+                bar->findChild<QCheckBox*>("wrapAround")->setChecked(false);
+                continue;
+            }
+            if (step == "next")
+                QTest::keyClick(text, Qt::Key_Return);
+            else
+                bar->findChild<QPushButton*>("findPrevious")->click();
+            const QTextCursor at = notes->textCursor();
+            if (bar->findChild<QLabel*>("findStatus")->text() != "Not found") {
+                QCOMPARE(at.selectedText().toLower(), wanted.toLower());
+                const int start = at.selectionStart();
+                const QTextBlock block = notes->document()->findBlock(start);
+                matches.append(
+                    QString("%1:%2").arg(block.blockNumber()).arg(start - block.position()));
+            } else {
+                matches.append("-");
+            }
+        }
+        QCOMPARE(matches, found);
+        QCOMPARE(bar->findChild<QLabel*>("findStatus")->text(), said);
+        QVERIFY(!notes->edited());
+        form.close();
+    }
+    QCOMPARE(fake.read("notes.txt"), disk);
+}
+
+// Ctrl+F opens the bar, F3 and Shift+F3 find from the notepad itself,
+// Escape closes the bar and hands the focus back; the notepad has all its
+// lines again.
+void TestNotepad::findBarByKeyboard()
+{
+    FakePlatform fake;
+    fake.seedEmptyDataFiles();
+    fake.write("notes.txt", "one two\r\r\ntwo three\r\r\nthree");
+    MainWindow form(fake, fake.dataFolder());
+    QVERIFY(ShowActive(form));
+    OpenNotesPage(form);
+    NotePad* notes = Notes(form);
+    const QRect whole = notes->geometry();
+    notes->setFocus();
+    QTest::keyClick(notes, Qt::Key_Home, Qt::ControlModifier);
+    auto* bar = Find<QWidget>(form, "notesPage", "findBar");
+    QVERIFY(!bar->isVisible());
+    QTest::keyClick(notes, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "two");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!bar->isVisible());
+    QCOMPARE(QApplication::focusWidget(), notes);
+    QCOMPARE(notes->geometry(), whole);
+
+    QTest::keyClick(notes, Qt::Key_F3);
+    QCOMPARE(notes->textCursor().selectionStart(), 4);
+    QTest::keyClick(notes, Qt::Key_F3);
+    QCOMPARE(notes->textCursor().selectionStart(), 8);
+    QTest::keyClick(notes, Qt::Key_F3, Qt::ShiftModifier);
+    QCOMPARE(notes->textCursor().selectionStart(), 4);
+    // The focus stays in the notes, the bar shows what came of it.
+    QCOMPARE(QApplication::focusWidget(), notes);
+    QVERIFY(bar->isVisible());
+    // Shift+Return in the bar finds backwards too.
+    QTest::keyClick(notes, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ShiftModifier);
+    QCOMPARE(notes->textCursor().selectionStart(), 8);
+    QVERIFY(!notes->edited());
 }
 
 QTEST_MAIN(TestNotepad)

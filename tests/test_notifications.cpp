@@ -2,6 +2,7 @@
 // the tray icon's menu and tooltip, a missed alarm and a missing tray, all
 // against the fake clock and the fake notification server.
 
+#include "alarmschedule.h"
 #include "fakeplatform.h"
 #include "find.h"
 #include "mainwindow.h"
@@ -92,8 +93,8 @@ private slots:
     void alarmNotifiedWhenTheWindowIsNotLookedAt();
     void snoozeActionRingsAgain599SecondsLater_data();
     void snoozeActionRingsAgain599SecondsLater();
-    void stopActionDisables_data();
-    void stopActionDisables();
+    void stopActionKeepsTheAlarm_data();
+    void stopActionKeepsTheAlarm();
     void ringingEndedInTheWindowWithdraws_data();
     void ringingEndedInTheWindowWithdraws();
     void buttonsOfAnEndedRingingDoNothing();
@@ -170,7 +171,7 @@ void TestNotifications::snoozeActionRingsAgain599SecondsLater()
     QCOMPARE(w.fake.notifications.last().notification.body, QString("The snooze is ringing."));
 }
 
-void TestNotifications::stopActionDisables_data()
+void TestNotifications::stopActionKeepsTheAlarm_data()
 {
     QTest::addColumn<int>("alarm");
     QTest::addColumn<bool>("snoozedFirst");
@@ -179,9 +180,9 @@ void TestNotifications::stopActionDisables_data()
     QTest::newRow("alarm 1 again after its snooze") << 1 << true;
 }
 
-// Stop is the ringing alarm's Disable button: silent, disarmed, and quiet
-// the next day.
-void TestNotifications::stopActionDisables()
+// Stop silences this ring only: the alarm stays armed, its button still
+// reads "Disable", and it rings again the next day. The button says so.
+void TestNotifications::stopActionKeepsTheAlarm()
 {
     QFETCH(int, alarm);
     QFETCH(bool, snoozedFirst);
@@ -196,15 +197,23 @@ void TestNotifications::stopActionDisables()
         w.fake.runUntil(w.at(ringsAt.addSecs(600)));
     }
     QCOMPARE(w.fake.shown().size(), 1);
+    QCOMPARE(
+        w.fake.notifications.last().notification.actions.last(),
+        std::pair(QString("stop"), "Stop — rings again tomorrow at " + core::TimeText(ringsAt)));
     w.fake.sounds.clear();
     w.fake.choose("stop");
     QCOMPARE(w.fake.sounds, QStringList{"stop"});
     QVERIFY(w.fake.shown().isEmpty());
-    QCOMPARE(w.button(arm)->text(), QString("Activate"));
-    QCOMPARE(w.status(), QString());
-    QCOMPARE(w.fake.wallClockArmedFor, std::nullopt);
-    w.fake.runUntil(w.at(ringsAt).addDays(1).addSecs(1));
+    QCOMPARE(w.button(arm)->text(), QString("Disable"));
+    QCOMPARE(w.status(), QString("Alarm %1 is armed and rings tomorrow at %2.")
+                             .arg(alarm)
+                             .arg(core::TimeText(ringsAt)));
+    const QDateTime tomorrow = w.at(ringsAt).addDays(1);
+    QCOMPARE(w.fake.wallClockArmedFor, tomorrow.toMSecsSinceEpoch() + core::TickMarginMsecs);
+    w.fake.runUntil(tomorrow.addMSecs(-1000));
     QCOMPARE(w.fake.sounds, QStringList{"stop"});
+    w.fake.runUntil(tomorrow.addMSecs(500));
+    QCOMPARE(w.fake.sounds, (QStringList{"stop", w.defaultSound()}));
 }
 
 void TestNotifications::ringingEndedInTheWindowWithdraws_data()
@@ -315,7 +324,8 @@ void TestNotifications::statusSaysWhatRings_data()
 }
 
 // The page's status line says what rings, and the tray icon's tooltip adds
-// it under the program's name while it rings.
+// it under the program's name, as it does when the next alarm rings and
+// until when a snooze lasts.
 void TestNotifications::statusSaysWhatRings()
 {
     QFETCH(QString, arm);
@@ -329,16 +339,19 @@ void TestNotifications::statusSaysWhatRings()
         w.fake.runUntil(w.at(Alarm1At.addMSecs(500)));
         w.button("snoozeButton")->click();
     }
-    QCOMPARE(w.tray()->toolTip(), QString("Tavelin Organizer | QERN"));
+    QCOMPARE(w.tray()->toolTip(), "Tavelin Organizer | QERN\n" + w.status());
     w.fake.runUntil(w.at(until.addMSecs(500)));
     QCOMPARE(w.status(), status);
     QCOMPARE(w.tray()->toolTip(), "Tavelin Organizer | QERN\n" + status);
     w.button("snoozeButton")->click();
-    QVERIFY(w.status().startsWith("Snoozed until "));
+    const QString snoozed = "Snoozed until " + core::TimeText(until.addSecs(599));
+    QCOMPARE(w.status(), snoozed);
+    QCOMPARE(w.tray()->toolTip(), "Tavelin Organizer | QERN\n" + snoozed);
+    w.button(qPrintable(arm))->click();
     QCOMPARE(w.tray()->toolTip(), QString("Tavelin Organizer | QERN"));
 }
 
-// Show Tavelin, Snooze while an alarm rings, Quit.
+// Show Tavelin, Snooze and Stop while an alarm rings, Quit.
 void TestNotifications::trayMenu()
 {
     AlarmWindow w;
@@ -347,13 +360,16 @@ void TestNotifications::trayMenu()
     QStringList items;
     for (QAction* action : menu->actions())
         items.append(action->text());
-    QCOMPARE(items, (QStringList{"Show Tavelin", "Snooze", "Quit"}));
+    QCOMPARE(items, (QStringList{"Show Tavelin", "Snooze", "Stop", "Quit"}));
     QVERIFY(!w.trayAction("traySnooze")->isVisible());
+    QVERIFY(!w.trayAction("trayStop")->isVisible());
 
     QVERIFY(w.place(Where::InTray));
     ShowPage(*w.form, Page::TimeTable);
     w.ringAlarm1();
     QVERIFY(w.trayAction("traySnooze")->isVisible());
+    QCOMPARE(w.trayAction("trayStop")->text(),
+             "Stop — rings again tomorrow at " + core::TimeText(Alarm1At));
     w.trayAction("traySnooze")->trigger();
     QCOMPARE(w.fake.sounds, (QStringList{w.defaultSound(), "stop"}));
     QVERIFY(w.status().startsWith("Snoozed until "));

@@ -218,10 +218,12 @@ void TestRegional::statusLine_data()
     QTest::addColumn<bool>("snooze");
     QTest::addColumn<QString>("expected"); // %1: 07:30:00, %2: 08:15:00, %3: 07:09:59
     QTest::newRow("none armed") << false << false << false << "";
-    QTest::newRow("alarm 1 armed") << true << false << false << "Alarm 1 is armed and rings at %1.";
-    QTest::newRow("alarm 2 armed") << false << true << false << "Alarm 2 is armed and rings at %2.";
+    QTest::newRow("alarm 1 armed")
+        << true << false << false << "Alarm 1 is armed and rings today at %1.";
+    QTest::newRow("alarm 2 armed")
+        << false << true << false << "Alarm 2 is armed and rings today at %2.";
     QTest::newRow("both armed, the first rings next")
-        << true << true << false << "Alarms 1 and 2 are armed; alarm 1 rings next, at %1.";
+        << true << true << false << "Alarms 1 and 2 are armed; alarm 1 rings next, today at %1.";
     QTest::newRow("snoozed") << true << false << true << "Snoozed until %3";
 }
 

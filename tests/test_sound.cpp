@@ -62,23 +62,7 @@ QByteArray WavFile(int formatTag, int bits, int channels, int rate, int frames)
            le(bits, 2) + "data" + le(quint32(data.size()), 4) + data;
 }
 
-// A genuine MP3, which libsndfile itself would happily decode.
-bool WriteMp3(const QString& path)
-{
-    SF_INFO info{};
-    info.samplerate = 44100;
-    info.channels = 1;
-    info.format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
-    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
-    if (!file)
-        return false;
-    std::vector<short> tone(44100);
-    for (size_t i = 0; i < tone.size(); ++i)
-        tone[i] = short(10000 * std::sin(2 * Pi * 440 * double(i) / 44100));
-    sf_writef_short(file, tone.data(), sf_count_t(tone.size()));
-    return sf_close(file) == 0;
-}
-
+// Whether libsndfile itself reads the file as a sound.
 bool LibsndfileDecodes(const QString& path)
 {
     SF_INFO info{};
@@ -101,6 +85,8 @@ class TestSound : public QObject
 private slots:
     void files_data();
     void files();
+    void everyCommonFormat_data();
+    void everyCommonFormat();
     void playReturnsBeforeTheFileIsDecoded();
     void tooLargeSoundRingsToneAndSaysWhy();
     void newPlayReplacesOldAndStopEndsIt();
@@ -139,7 +125,6 @@ void TestSound::files_data()
     QTest::newRow("zero-length file") << QByteArray("", 0) << false << false << 0 << 0 << 0;
     QTest::newRow("a thousand channels, sparse")
         << QByteArray("rf64-1024") << false << true << 0 << 0 << 0;
-    QTest::newRow("mp3 renamed .wav") << QByteArray("mp3") << false << false << 0 << 0 << 0;
 }
 
 // Each file is read as the decoder sees it, then played through the service:
@@ -155,10 +140,7 @@ void TestSound::files()
 
     QTemporaryDir dir;
     const QString path = dir.filePath("sound.wav");
-    if (bytes == "mp3") {
-        QVERIFY(WriteMp3(path));
-        QVERIFY2(LibsndfileDecodes(path), "the MP3 must be one the library could play");
-    } else if (bytes == "rf64-1024") {
+    if (bytes == "rf64-1024") {
         QVERIFY(WriteThousandChannels(path));
         QVERIFY2(LibsndfileDecodes(path), "the file must be one the library could play");
     } else if (!bytes.isNull()) {
@@ -199,6 +181,50 @@ void TestSound::files()
         QVERIFY2(told[0].contains(QDir::toNativeSeparators(path)), qPrintable(told[0]));
     sound.stopSound();
     QVERIFY(!sound.soundStatus().playing);
+}
+
+void TestSound::everyCommonFormat_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("channels");
+    QTest::newRow("FLAC") << "bell.flac" << (SF_FORMAT_FLAC | SF_FORMAT_PCM_16) << 2;
+    QTest::newRow("Ogg Vorbis") << "bell.ogg" << (SF_FORMAT_OGG | SF_FORMAT_VORBIS) << 2;
+    QTest::newRow("Opus") << "bell.opus" << (SF_FORMAT_OGG | SF_FORMAT_OPUS) << 1;
+    QTest::newRow("MP3") << "bell.mp3" << (SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III) << 2;
+    // The name says nothing: what the file holds decides.
+    QTest::newRow("an MP3 named .wav")
+        << "bell.wav" << (SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III) << 1;
+}
+
+// A second of the quarter-scale tone in each format a student's ringtone
+// comes in: decoded near its length and loudness (lossy codecs pad and round),
+// and played as itself, not as the built-in tone.
+void TestSound::everyCommonFormat()
+{
+    QFETCH(QString, name);
+    QFETCH(int, format);
+    QFETCH(int, channels);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    QVERIFY(WriteToneFile(path, channels, format, 48000));
+    const auto pcm = core::ReadWav(path);
+    QVERIFY(pcm.has_value());
+    QCOMPARE(pcm->sampleRate, 48000);
+    QCOMPARE(pcm->channels, channels);
+    const qsizetype frames = pcm->samples.size() / 2 / channels;
+    QVERIFY2(frames >= 47000 && frames <= 52000, qPrintable(QString::number(frames)));
+    const auto* s = reinterpret_cast<const qint16*>(pcm->samples.constData());
+    int peak = 0;
+    for (qsizetype i = frames / 4 * channels; i < frames / 2 * channels; ++i)
+        peak = std::max(peak, std::abs(int(s[i])));
+    QVERIFY2(peak > 7000 && peak < 9500, qPrintable(QString::number(peak)));
+
+    RealSound sound;
+    sound.playSoundLooping(path);
+    QTRY_VERIFY(!sound.soundStatus().starting);
+    QVERIFY(sound.soundStatus().playing);
+    QVERIFY(!sound.soundStatus().builtinTone);
 }
 
 // The caller's thread, the window's, goes on while the file is decoded; the

@@ -13,6 +13,7 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -294,6 +295,10 @@ void TestStudent::chosenPicture_data()
     QTest::newRow("JPEG") << "photo.jpg" << Encoded(wide, "jpeg") << "";
     QTest::newRow("JPEG, long upper-case extension") << "PHOTO.JPEG" << Encoded(wide, "jpeg") << "";
     QTest::newRow("PNG") << "photo.png" << Encoded(wide, "png") << "";
+    // Kinds a plugin reads, offered where the plugin is there.
+    for (const char* kind : {"webp", "tiff"})
+        if (QImageWriter::supportedImageFormats().contains(kind))
+            QTest::addRow("%s", kind) << QString("photo.") + kind << Encoded(wide, kind) << "";
     QTest::newRow("unknown extension")
         << "photo.txt" << Encoded(wide, "bmp") << "Unknown picture file extension (.txt)";
     QTest::newRow("no extension") << "photo" << Encoded(wide, "bmp")
@@ -320,8 +325,18 @@ void TestStudent::chosenPicture()
     fake.dialogAnswers << fake.path("chosen/" + fileName);
     const QString raised = Raised(fake, ChoosePhoto(form));
 
-    QCOMPARE(fake.dialogFilters, QStringList{"BMP Images|*.bmp"});
+    // Every kind the readers know first, so the photo shows in the dialog;
+    // the bitmaps alone after it.
+    QCOMPARE(fake.dialogFilters.size(), 1);
+    const QStringList filter = fake.dialogFilters[0].split('|');
+    QCOMPARE(filter.size(), 4);
+    QCOMPARE(filter[0], QString("Pictures"));
+    QCOMPARE(filter.mid(2), (QStringList{"BMP Images", "*.bmp"}));
+    for (const char* pattern : {"*.bmp", "*.jpg", "*.jpeg", "*.png", "*.gif"})
+        QVERIFY2(filter[1].split(';').contains(pattern), qPrintable(filter[1]));
     if (error.isEmpty()) {
+        const QString pattern = "*." + QFileInfo(fileName).suffix().toLower();
+        QVERIFY2(filter[1].split(';').contains(pattern), qPrintable(filter[1]));
         QCOMPARE(raised, QString());
         QVERIFY(PhotoPlaceholder(form)->isHidden());
         // 200 x 50 in a 120 x 105 box: 120 x 30, centred.
@@ -333,8 +348,12 @@ void TestStudent::chosenPicture()
         QVERIFY(!PhotoPlaceholder(form)->isHidden());
         QVERIFY(!Photo(form)->hasPicture());
     }
-    // Nothing is copied before the close.
+    // Nothing is copied before the close; then the chosen file's own bytes.
     QVERIFY(!QFile::exists(fake.path("student_image.bmp")));
+    if (error.isEmpty()) {
+        form.close();
+        QCOMPARE(fake.read("student_image.bmp"), bytes);
+    }
 }
 
 // The folder each picture dialog opens in, through a run. Steps: "photo" or

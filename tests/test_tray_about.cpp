@@ -4,9 +4,11 @@
 #include "aboutpage.h"
 #include "fakeplatform.h"
 #include "find.h"
+#include "icontheme.h"
 #include "mainwindow.h"
 #include "systemservices.h"
 #include "tabs.h"
+#include "waitfornothing.h"
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -49,6 +51,8 @@ private slots:
     void controlsNamedByTheirLabels();
     void startInTray_data();
     void startInTray();
+    void iconFollowsInstalledTheme_data();
+    void iconFollowsInstalledTheme();
 };
 
 namespace
@@ -95,7 +99,9 @@ void TestTrayAbout::minimizeToTrayAndBack()
     QVERIFY(!form.isVisible());
     QVERIFY(Tray(form)->isVisible());
     QCOMPARE(form.windowTitle(), QString("0"));
-    QCOMPARE(Tray(form)->toolTip(), QString("Tavelin Organizer | QERN"));
+    // Under the program's name, when the armed alarm rings.
+    QCOMPARE(Tray(form)->toolTip(),
+             "Tavelin Organizer | QERN\n" + Find<QLabel>(form, "alarmPage", "status")->text());
     for (int size : {16, 32, 48})
         QVERIFY(!Tray(form)->icon().pixmap(size).isNull());
     // The armed alarm's moment stays armed on the wall clock while hidden.
@@ -361,10 +367,19 @@ void TestTrayAbout::tabVisitsThePageInOrder_data()
     QTest::newRow("notes") << Page::Notes << QStringList{"notes", "minimizeToTrayButton"};
     QTest::newRow("homework") << Page::Homework
                               << QStringList{"list", "dueDate", "dueTime", "name", "addButton"};
-    QTest::newRow("alarm") << Page::AlarmClock
-                           << QStringList{"alarm1Time",   "arm1Button",   "alarm2Time",
-                                          "arm2Button",   "snoozeButton", "browseButton",
-                                          "previewButton"};
+    // Each alarm's row with its days, Monday first in the C locale's week.
+    QStringList alarm;
+    for (const char* n : {"1", "2"}) {
+        alarm << QString("alarm%1Time").arg(n) << QString("arm%1Button").arg(n);
+        for (int day = 1; day <= 7; ++day)
+            alarm << QString("alarm%1Day%2").arg(n).arg(day);
+    }
+    alarm << "snoozeButton"
+          << "keepArmed"
+          << "startAtLogin"
+          << "browseButton"
+          << "previewButton";
+    QTest::newRow("alarm") << Page::AlarmClock << alarm;
     QTest::newRow("about") << Page::About << QStringList{"aboutLink", "contactLink"};
 }
 
@@ -493,6 +508,52 @@ void TestTrayAbout::startInTray()
         QVERIFY(!Tray(form)->isVisible());
     }
     QVERIFY(fake.boxes.isEmpty());
+}
+
+void TestTrayAbout::iconFollowsInstalledTheme_data()
+{
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<bool>("inTray"); // started hidden in the tray, as at login
+    QTest::newRow("installed, shown") << true << false;
+    QTest::newRow("installed, started in the tray") << true << true;
+    QTest::newRow("not installed, shown") << false << false;
+    QTest::newRow("not installed, started in the tray") << false << true;
+}
+
+// The window starts with the painted icon and looks into the icon theme only
+// once it is on screen; an installed icon (a green square here) then becomes
+// the window's and the tray's.
+void TestTrayAbout::iconFollowsInstalledTheme()
+{
+    QFETCH(bool, installed);
+    QFETCH(bool, inTray);
+    PrivateIconTheme theme;
+    if (installed)
+        QVERIFY(theme.installAppIcon(Qt::green));
+    FakePlatform fake;
+    fake.seedEmptyDataFiles();
+    MainWindow form(fake, fake.dataFolder());
+    const QImage painted = form.windowIcon().pixmap(32).toImage();
+    QVERIFY(painted.pixelColor(16, 16) != QColor(Qt::green));
+    if (inTray) {
+        form.startHiddenInTray();
+        QVERIFY(Tray(form)->isVisible());
+    } else {
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+    }
+
+    const auto iconColour = [](const QIcon& icon) {
+        return icon.pixmap(32).toImage().pixelColor(16, 16);
+    };
+    if (installed) {
+        QTRY_COMPARE(iconColour(form.windowIcon()), QColor(Qt::green));
+        QCOMPARE(iconColour(Tray(form)->icon()), QColor(Qt::green));
+    } else {
+        WaitForNothing(500, "the icon theme is looked into in the event after the first paint");
+        QCOMPARE(form.windowIcon().pixmap(32).toImage(), painted);
+        QCOMPARE(Tray(form)->icon().pixmap(32).toImage(), painted);
+    }
 }
 
 QTEST_MAIN(TestTrayAbout)

@@ -126,6 +126,47 @@ in Signaturen, auf Websites, Blogs und Spaces zeigen. ;-)
         <source>Snooze over — %1</source>
         <translation>Schlummern vorbei — %1</translation>
     </message>
+    <message>
+        <source>Alarm %1 rings on %2</source>
+        <translation>Wecker %1 klingelt am %2</translation>
+    </message>
+    <message>
+        <source>Keep armed after a restart</source>
+        <translation>Nach Neustart aktiviert lassen</translation>
+    </message>
+    <message>
+        <source>Keep alarms armed after a restart</source>
+        <translation>Wecker nach einem Neustart aktiviert lassen</translation>
+    </message>
+    <message>
+        <source>Start Tavelin at login</source>
+        <translation>Tavelin bei Anmeldung starten</translation>
+    </message>
+    <message>
+        <source>Tavelin could not add itself to the programs started at login.</source>
+        <translation>Tavelin konnte sich nicht zu den Programmen hinzufügen, die bei der Anmeldung starten.</translation>
+    </message>
+    <message>
+        <source>Tavelin could not remove itself from the programs started at login.</source>
+        <translation>Tavelin konnte sich nicht aus den Programmen entfernen, die bei der Anmeldung starten.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Stop — rings again %1 at %2</source>
+        <extracomment>%1 is &quot;today&quot;, &quot;tomorrow&quot; or &quot;on Monday&quot;; %2 the alarm&apos;s time.</extracomment>
+        <translation>Stopp — klingelt wieder %1 um %2</translation>
+    </message>
+    <message>
+        <source>Sound Files</source>
+        <translation>Sounddateien</translation>
+    </message>
+    <message>
+        <source>The alarm choices in %1 are damaged. Both alarms ring every day and none is armed; your choices will be saved anew when Tavelin closes.</source>
+        <translation>Die Weckereinstellungen in %1 sind beschädigt. Beide Wecker klingeln jeden Tag und keiner ist aktiviert; Ihre Einstellungen werden beim Beenden von Tavelin neu gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmStatus</name>
@@ -138,16 +179,8 @@ in Signaturen, auf Websites, Blogs und Spaces zeigen. ;-)
         <translation>Wecker 1 und 2 sind aktiviert.</translation>
     </message>
     <message>
-        <source>Alarms 1 and 2 are armed; alarm %1 rings next, at %2.</source>
-        <translation>Wecker 1 und 2 sind aktiviert; als Nächstes klingelt Wecker %1 um %2.</translation>
-    </message>
-    <message>
         <source>Alarm %1 is armed.</source>
         <translation>Wecker %1 ist aktiviert.</translation>
-    </message>
-    <message>
-        <source>Alarm %1 is armed and rings at %2.</source>
-        <translation>Wecker %1 ist aktiviert und klingelt um %2.</translation>
     </message>
     <message>
         <source>Alarm 1 is ringing.</source>
@@ -160,6 +193,29 @@ in Signaturen, auf Websites, Blogs und Spaces zeigen. ;-)
     <message>
         <source>The snooze is ringing.</source>
         <translation>Das Schlummern klingelt.</translation>
+    </message>
+    <message>
+        <source>Alarms 1 and 2 are armed; alarm %1 rings next, %2 at %3.</source>
+        <extracomment>%2 is &quot;today&quot;, &quot;tomorrow&quot; or &quot;on Monday&quot;.</extracomment>
+        <translation>Wecker 1 und 2 sind aktiviert; als Nächstes klingelt Wecker %1 %2 um %3.</translation>
+    </message>
+    <message>
+        <source>Alarm %1 is armed and rings %2 at %3.</source>
+        <extracomment>%2 is &quot;today&quot;, &quot;tomorrow&quot; or &quot;on Monday&quot;.</extracomment>
+        <translation>Wecker %1 ist aktiviert und klingelt %2 um %3.</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>heute</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>morgen</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <extracomment>%1 is a weekday&apos;s name: &quot;on Monday&quot;.</extracomment>
+        <translation>am %1</translation>
     </message>
 </context>
 <context>
@@ -403,6 +459,66 @@ Es wurde nichts gelesen oder geschrieben; Tavelin wird jetzt beendet.</translati
     </message>
 </context>
 <context>
+    <name>FindBar</name>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Vorherige</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Nächste</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>&amp;Groß-/Kleinschreibung</translation>
+    </message>
+    <message>
+        <source>&amp;Wrap around</source>
+        <translation>Am &amp;Ende weitersuchen</translation>
+    </message>
+    <message>
+        <source>Text to find</source>
+        <translation>Zu suchender Text</translation>
+    </message>
+    <message>
+        <source>Find the previous match (Shift+F3)</source>
+        <translation>Vorherigen Treffer suchen (Umschalt+F3)</translation>
+    </message>
+    <message>
+        <source>Find the next match (F3)</source>
+        <translation>Nächsten Treffer suchen (F3)</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <extracomment>The close button&apos;s caption in the find bar; a cross.</extracomment>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>Suchleiste schließen</translation>
+    </message>
+    <message>
+        <source>Close the find bar (Escape)</source>
+        <translation>Suchleiste schließen (Esc)</translation>
+    </message>
+    <message>
+        <source>Continued from the bottom</source>
+        <translation>Vom Ende her fortgesetzt</translation>
+    </message>
+    <message>
+        <source>Continued from the top</source>
+        <translation>Vom Anfang her fortgesetzt</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+</context>
+<context>
     <name>HomeworkDue</name>
     <message>
         <source>today %1</source>
@@ -517,6 +633,30 @@ Es wurde nichts gelesen oder geschrieben; Tavelin wird jetzt beendet.</translati
             <numerusform>%n Hausaufgabe jetzt fällig</numerusform>
             <numerusform>%n Hausaufgaben jetzt fällig</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Sort by Name</source>
+        <translation>Nach Name sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by Date &amp;&amp; Time</source>
+        <translation>Nach Datum &amp;&amp; Uhrzeit sortieren</translation>
+    </message>
+    <message>
+        <source>Name of the homework</source>
+        <translation>Name der Hausaufgabe</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Fälligkeitsdatum</translation>
+    </message>
+    <message>
+        <source>Due time</source>
+        <translation>Uhrzeit der Fälligkeit</translation>
     </message>
 </context>
 <context>
@@ -727,6 +867,14 @@ Es wurde nichts gelesen oder geschrieben; Tavelin wird jetzt beendet.</translati
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
+    <message>
+        <source>Tavelin is closed: the alarm will not ring</source>
+        <translation>Tavelin ist beendet: Der Wecker wird nicht klingeln</translation>
+    </message>
+    <message>
+        <source>Start Tavelin again for its alarms, or choose &quot;Keep armed after a restart&quot; and &quot;Start Tavelin at login&quot; on the Alarm Clock page.</source>
+        <translation>Starten Sie Tavelin erneut für seine Wecker, oder wählen Sie auf der Seite „Wecker“ „Nach Neustart aktiviert lassen“ und „Tavelin bei Anmeldung starten“.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -783,6 +931,10 @@ Es wurde nichts gelesen oder geschrieben; Tavelin wird jetzt beendet.</translati
     <message>
         <source>BMP Images</source>
         <translation>BMP-Bilder</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
     </message>
 </context>
 <context>

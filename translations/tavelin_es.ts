@@ -126,6 +126,47 @@ en tus firmas y/o en tu sitio web, blogs, espacios... ;-)
         <source>Snooze over — %1</source>
         <translation>Fin de la repetición — %1</translation>
     </message>
+    <message>
+        <source>Alarm %1 rings on %2</source>
+        <translation>La alarma %1 suena el %2</translation>
+    </message>
+    <message>
+        <source>Keep armed after a restart</source>
+        <translation>Mantener activadas al reiniciar</translation>
+    </message>
+    <message>
+        <source>Keep alarms armed after a restart</source>
+        <translation>Mantener las alarmas activadas tras reiniciar</translation>
+    </message>
+    <message>
+        <source>Start Tavelin at login</source>
+        <translation>Abrir Tavelin al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Tavelin could not add itself to the programs started at login.</source>
+        <translation>Tavelin no pudo añadirse a los programas que se abren al iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>Tavelin could not remove itself from the programs started at login.</source>
+        <translation>Tavelin no pudo quitarse de los programas que se abren al iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Stop — rings again %1 at %2</source>
+        <extracomment>%1 is &quot;today&quot;, &quot;tomorrow&quot; or &quot;on Monday&quot;; %2 the alarm&apos;s time.</extracomment>
+        <translation>Detener — vuelve a sonar %1 a las %2</translation>
+    </message>
+    <message>
+        <source>Sound Files</source>
+        <translation>Archivos de sonido</translation>
+    </message>
+    <message>
+        <source>The alarm choices in %1 are damaged. Both alarms ring every day and none is armed; your choices will be saved anew when Tavelin closes.</source>
+        <translation>Las opciones de las alarmas en %1 están dañadas. Las dos alarmas suenan todos los días y ninguna está activada; sus opciones se guardarán de nuevo al cerrar Tavelin.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmStatus</name>
@@ -138,16 +179,8 @@ en tus firmas y/o en tu sitio web, blogs, espacios... ;-)
         <translation>Las alarmas 1 y 2 están activadas.</translation>
     </message>
     <message>
-        <source>Alarms 1 and 2 are armed; alarm %1 rings next, at %2.</source>
-        <translation>Las alarmas 1 y 2 están activadas; la alarma %1 sonará primero, a las %2.</translation>
-    </message>
-    <message>
         <source>Alarm %1 is armed.</source>
         <translation>La alarma %1 está activada.</translation>
-    </message>
-    <message>
-        <source>Alarm %1 is armed and rings at %2.</source>
-        <translation>La alarma %1 está activada y sonará a las %2.</translation>
     </message>
     <message>
         <source>Alarm 1 is ringing.</source>
@@ -160,6 +193,29 @@ en tus firmas y/o en tu sitio web, blogs, espacios... ;-)
     <message>
         <source>The snooze is ringing.</source>
         <translation>La repetición está sonando.</translation>
+    </message>
+    <message>
+        <source>Alarms 1 and 2 are armed; alarm %1 rings next, %2 at %3.</source>
+        <extracomment>%2 is &quot;today&quot;, &quot;tomorrow&quot; or &quot;on Monday&quot;.</extracomment>
+        <translation>Las alarmas 1 y 2 están activadas; la alarma %1 suena primero, %2 a las %3.</translation>
+    </message>
+    <message>
+        <source>Alarm %1 is armed and rings %2 at %3.</source>
+        <extracomment>%2 is &quot;today&quot;, &quot;tomorrow&quot; or &quot;on Monday&quot;.</extracomment>
+        <translation>La alarma %1 está activada y suena %2 a las %3.</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>hoy</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>mañana</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <extracomment>%1 is a weekday&apos;s name: &quot;on Monday&quot;.</extracomment>
+        <translation>el %1</translation>
     </message>
 </context>
 <context>
@@ -403,6 +459,66 @@ No se ha leído ni escrito nada, y Tavelin se cerrará ahora.</translation>
     </message>
 </context>
 <context>
+    <name>FindBar</name>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Buscar:</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Siguiente</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>&amp;Mayúsculas y minúsculas</translation>
+    </message>
+    <message>
+        <source>&amp;Wrap around</source>
+        <translation>Búsqueda &amp;circular</translation>
+    </message>
+    <message>
+        <source>Text to find</source>
+        <translation>Texto a buscar</translation>
+    </message>
+    <message>
+        <source>Find the previous match (Shift+F3)</source>
+        <translation>Buscar la coincidencia anterior (Mayús+F3)</translation>
+    </message>
+    <message>
+        <source>Find the next match (F3)</source>
+        <translation>Buscar la coincidencia siguiente (F3)</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <extracomment>The close button&apos;s caption in the find bar; a cross.</extracomment>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>Cerrar la barra de búsqueda</translation>
+    </message>
+    <message>
+        <source>Close the find bar (Escape)</source>
+        <translation>Cerrar la barra de búsqueda (Esc)</translation>
+    </message>
+    <message>
+        <source>Continued from the bottom</source>
+        <translation>Continuado desde el final</translation>
+    </message>
+    <message>
+        <source>Continued from the top</source>
+        <translation>Continuado desde el principio</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>No encontrado</translation>
+    </message>
+</context>
+<context>
     <name>HomeworkDue</name>
     <message>
         <source>today %1</source>
@@ -517,6 +633,30 @@ No se ha leído ni escrito nada, y Tavelin se cerrará ahora.</translation>
             <numerusform>%n tarea vence ahora</numerusform>
             <numerusform>%n tareas vencen ahora</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Sort by Name</source>
+        <translation>Ordenar por nombre</translation>
+    </message>
+    <message>
+        <source>Sort by Date &amp;&amp; Time</source>
+        <translation>Ordenar por fecha &amp;&amp; hora</translation>
+    </message>
+    <message>
+        <source>Name of the homework</source>
+        <translation>Nombre de la tarea</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Fecha de entrega</translation>
+    </message>
+    <message>
+        <source>Due time</source>
+        <translation>Hora de entrega</translation>
     </message>
 </context>
 <context>
@@ -727,6 +867,14 @@ No se ha leído ni escrito nada, y Tavelin se cerrará ahora.</translation>
         <source>Stop</source>
         <translation>Detener</translation>
     </message>
+    <message>
+        <source>Tavelin is closed: the alarm will not ring</source>
+        <translation>Tavelin está cerrado: la alarma no sonará</translation>
+    </message>
+    <message>
+        <source>Start Tavelin again for its alarms, or choose &quot;Keep armed after a restart&quot; and &quot;Start Tavelin at login&quot; on the Alarm Clock page.</source>
+        <translation>Vuelva a abrir Tavelin para sus alarmas, o marque «Mantener activadas al reiniciar» y «Abrir Tavelin al iniciar sesión» en la página Despertador.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -783,6 +931,10 @@ No se ha leído ni escrito nada, y Tavelin se cerrará ahora.</translation>
     <message>
         <source>BMP Images</source>
         <translation>Imágenes BMP</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Imágenes</translation>
     </message>
 </context>
 <context>

@@ -126,6 +126,47 @@ dans vos signatures, sites, blogs et espaces... ;-)
         <source>Snooze over — %1</source>
         <translation>Répétition terminée — %1</translation>
     </message>
+    <message>
+        <source>Alarm %1 rings on %2</source>
+        <translation>L’alarme %1 sonne le %2</translation>
+    </message>
+    <message>
+        <source>Keep armed after a restart</source>
+        <translation>Garder activées au redémarrage</translation>
+    </message>
+    <message>
+        <source>Keep alarms armed after a restart</source>
+        <translation>Garder les alarmes activées après un redémarrage</translation>
+    </message>
+    <message>
+        <source>Start Tavelin at login</source>
+        <translation>Lancer Tavelin à la connexion</translation>
+    </message>
+    <message>
+        <source>Tavelin could not add itself to the programs started at login.</source>
+        <translation>Tavelin n’a pas pu s’ajouter aux programmes lancés à la connexion.</translation>
+    </message>
+    <message>
+        <source>Tavelin could not remove itself from the programs started at login.</source>
+        <translation>Tavelin n’a pas pu se retirer des programmes lancés à la connexion.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Stop — rings again %1 at %2</source>
+        <extracomment>%1 is &quot;today&quot;, &quot;tomorrow&quot; or &quot;on Monday&quot;; %2 the alarm&apos;s time.</extracomment>
+        <translation>Arrêter — sonne à nouveau %1 à %2</translation>
+    </message>
+    <message>
+        <source>Sound Files</source>
+        <translation>Fichiers audio</translation>
+    </message>
+    <message>
+        <source>The alarm choices in %1 are damaged. Both alarms ring every day and none is armed; your choices will be saved anew when Tavelin closes.</source>
+        <translation>Les choix des alarmes dans %1 sont endommagés. Les deux alarmes sonnent tous les jours et aucune n’est activée&#xa0;; vos choix seront enregistrés à nouveau à la fermeture de Tavelin.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmStatus</name>
@@ -138,16 +179,8 @@ dans vos signatures, sites, blogs et espaces... ;-)
         <translation>Les alarmes 1 et 2 sont activées.</translation>
     </message>
     <message>
-        <source>Alarms 1 and 2 are armed; alarm %1 rings next, at %2.</source>
-        <translation>Les alarmes 1 et 2 sont activées&#xa0;; l&apos;alarme %1 sonnera la première, à %2.</translation>
-    </message>
-    <message>
         <source>Alarm %1 is armed.</source>
         <translation>L&apos;alarme %1 est activée.</translation>
-    </message>
-    <message>
-        <source>Alarm %1 is armed and rings at %2.</source>
-        <translation>L&apos;alarme %1 est activée et sonnera à %2.</translation>
     </message>
     <message>
         <source>Alarm 1 is ringing.</source>
@@ -160,6 +193,29 @@ dans vos signatures, sites, blogs et espaces... ;-)
     <message>
         <source>The snooze is ringing.</source>
         <translation>La répétition sonne.</translation>
+    </message>
+    <message>
+        <source>Alarms 1 and 2 are armed; alarm %1 rings next, %2 at %3.</source>
+        <extracomment>%2 is &quot;today&quot;, &quot;tomorrow&quot; or &quot;on Monday&quot;.</extracomment>
+        <translation>Les alarmes 1 et 2 sont activées&#xa0;; l’alarme %1 sonne en premier, %2 à %3.</translation>
+    </message>
+    <message>
+        <source>Alarm %1 is armed and rings %2 at %3.</source>
+        <extracomment>%2 is &quot;today&quot;, &quot;tomorrow&quot; or &quot;on Monday&quot;.</extracomment>
+        <translation>L’alarme %1 est activée et sonne %2 à %3.</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>aujourd’hui</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>demain</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <extracomment>%1 is a weekday&apos;s name: &quot;on Monday&quot;.</extracomment>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
@@ -403,6 +459,66 @@ Rien n&apos;a été lu ni écrit, et Tavelin va maintenant se fermer.</translati
     </message>
 </context>
 <context>
+    <name>FindBar</name>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Rechercher :</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>Respecter la &amp;casse</translation>
+    </message>
+    <message>
+        <source>&amp;Wrap around</source>
+        <translation>&amp;Boucler la recherche</translation>
+    </message>
+    <message>
+        <source>Text to find</source>
+        <translation>Texte à rechercher</translation>
+    </message>
+    <message>
+        <source>Find the previous match (Shift+F3)</source>
+        <translation>Rechercher l&apos;occurrence précédente (Maj+F3)</translation>
+    </message>
+    <message>
+        <source>Find the next match (F3)</source>
+        <translation>Rechercher l&apos;occurrence suivante (F3)</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <extracomment>The close button&apos;s caption in the find bar; a cross.</extracomment>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>Fermer la barre de recherche</translation>
+    </message>
+    <message>
+        <source>Close the find bar (Escape)</source>
+        <translation>Fermer la barre de recherche (Échap)</translation>
+    </message>
+    <message>
+        <source>Continued from the bottom</source>
+        <translation>Reprise depuis la fin</translation>
+    </message>
+    <message>
+        <source>Continued from the top</source>
+        <translation>Reprise depuis le début</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Introuvable</translation>
+    </message>
+</context>
+<context>
     <name>HomeworkDue</name>
     <message>
         <source>today %1</source>
@@ -517,6 +633,30 @@ Rien n&apos;a été lu ni écrit, et Tavelin va maintenant se fermer.</translati
             <numerusform>%n devoir à rendre maintenant</numerusform>
             <numerusform>%n devoirs à rendre maintenant</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Sort by Name</source>
+        <translation>Trier par nom</translation>
+    </message>
+    <message>
+        <source>Sort by Date &amp;&amp; Time</source>
+        <translation>Trier par date &amp;&amp; heure</translation>
+    </message>
+    <message>
+        <source>Name of the homework</source>
+        <translation>Nom du devoir</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Date d&apos;échéance</translation>
+    </message>
+    <message>
+        <source>Due time</source>
+        <translation>Heure d&apos;échéance</translation>
     </message>
 </context>
 <context>
@@ -727,6 +867,14 @@ Rien n&apos;a été lu ni écrit, et Tavelin va maintenant se fermer.</translati
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
+    <message>
+        <source>Tavelin is closed: the alarm will not ring</source>
+        <translation>Tavelin est fermé&#xa0;: l’alarme ne sonnera pas</translation>
+    </message>
+    <message>
+        <source>Start Tavelin again for its alarms, or choose &quot;Keep armed after a restart&quot; and &quot;Start Tavelin at login&quot; on the Alarm Clock page.</source>
+        <translation>Relancez Tavelin pour ses alarmes, ou cochez «&#xa0;Garder activées au redémarrage&#xa0;» et «&#xa0;Lancer Tavelin à la connexion&#xa0;» sur la page Réveil.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -783,6 +931,10 @@ Rien n&apos;a été lu ni écrit, et Tavelin va maintenant se fermer.</translati
     <message>
         <source>BMP Images</source>
         <translation>Images BMP</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Images</translation>
     </message>
 </context>
 <context>

@@ -80,7 +80,17 @@ private:
 // its own is followed; the same drawing painted here otherwise.
 QIcon AppIcon()
 {
-    return QIcon::fromTheme(core::AppId, QIcon(new AppIconEngine(false)));
+    return QIcon::fromTheme(core::AppId, PaintedAppIcon());
+}
+
+QIcon PaintedAppIcon()
+{
+    return QIcon(new AppIconEngine(false));
+}
+
+bool ThemeHasAppIcon()
+{
+    return QIcon::hasThemeIcon(core::AppId);
 }
 
 QIcon RingingIcon()

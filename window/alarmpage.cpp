@@ -12,11 +12,14 @@
 #include "textfit.h"
 #include "timekeeper.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <limits>
 
@@ -29,11 +32,12 @@ AlarmPage::AlarmPage(platform::Services& services, DataFiles& files, Timekeeper&
     alarm2 = buildAlarm(2, 52);
     snoozeButton = PlaceButton(this, "snoozeButton", {316, 15, 95, 61}, tr("Snooze"));
     connect(snoozeButton, &QPushButton::clicked, this, &AlarmPage::snooze);
-    // In the empty band between the alarms and the sound.
-    status = Place<QLabel>(this, "status", {43, 96, 468, 48});
+    // In the empty band between the alarms and the sound, over the choices.
+    status = Place<QLabel>(this, "status", {43, 80, 468, 40});
     status->setWordWrap(true);
     status->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     status->setAccessibleName(tr("No alarm is armed"));
+    buildChoices();
     buildSoundRow();
 
     // An alarm must ring although the computer went to sleep.
@@ -65,7 +69,72 @@ AlarmPage::Alarm AlarmPage::buildAlarm(int number, int y)
     AlsoFits(alarm.armButton, {armText(true)});
     alarm.armButton->setAccessibleName(ArmButtonName(false, number));
     connect(alarm.armButton, &QPushButton::clicked, this, [this, index] { toggleArmed(index); });
+    buildDays(alarm, number, y);
     return alarm;
+}
+
+// Seven toggles right of Snooze, in the week's order of the user's locale,
+// each named by the day's first letter as the locale writes it; all on,
+// which is every day, until the user chooses.
+void AlarmPage::buildDays(Alarm& alarm, int number, int y)
+{
+    const QLocale locale;
+    // The C locale names its days by number; its texts are English.
+    const QLocale names = locale.language() == QLocale::C ? QLocale(QLocale::English) : locale;
+    const int index = number - 1;
+    const int first = int(locale.firstDayOfWeek());
+    for (int shown = 0; shown < 7; ++shown) {
+        const int day = (first - 1 + shown) % 7 + 1;
+        auto* toggle = Place<QToolButton>(
+            this, qPrintable(QStringLiteral("alarm%1Day%2").arg(number).arg(day)),
+            {416 + shown * 19, y, 19, 24});
+        toggle->setText(names.standaloneDayName(day, QLocale::NarrowFormat));
+        toggle->setCheckable(true);
+        toggle->setChecked(true);
+        toggle->setAccessibleName(tr("Alarm %1 rings on %2").arg(number).arg(names.dayName(day)));
+        toggle->setToolTip(toggle->accessibleName());
+        connect(toggle, &QToolButton::toggled, this, [this, index] { daysChanged(index); });
+        alarm.days[size_t(day - 1)] = toggle;
+    }
+}
+
+void AlarmPage::buildChoices()
+{
+    keepArmed = Place<QCheckBox>(this, "keepArmed", {43, 122, 228, 20});
+    keepArmed->setText(tr("Keep armed after a restart"));
+    keepArmed->setAccessibleName(tr("Keep alarms armed after a restart"));
+    startAtLogin = Place<QCheckBox>(this, "startAtLogin", {277, 122, 270, 20});
+    startAtLogin->setText(tr("Start Tavelin at login"));
+    startAtLogin->setAccessibleName(tr("Start Tavelin at login"));
+    // The entry itself is the choice: one the user made by hand shows too.
+    startAtLogin->setChecked(services.startsAtLogin());
+    connect(startAtLogin, &QCheckBox::toggled, this, &AlarmPage::startAtLoginToggled);
+}
+
+core::WeekDays AlarmPage::daysOf(int index) const
+{
+    core::WeekDays days = 0;
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
+        if (alarm(index).days[size_t(day - 1)]->isChecked())
+            days |= core::DayBit(day);
+    return days;
+}
+
+void AlarmPage::daysChanged(int index)
+{
+    ring(schedule.setDays(index, daysOf(index), services.now()));
+    reschedule();
+}
+
+void AlarmPage::startAtLoginToggled(bool on)
+{
+    if (services.setStartsAtLogin(on))
+        return;
+    services.showError(on ? tr("Tavelin could not add itself to the programs started at login.")
+                          : tr("Tavelin could not remove itself from the programs started at "
+                               "login."));
+    const QSignalBlocker quiet(startAtLogin);
+    startAtLogin->setChecked(services.startsAtLogin());
 }
 
 // What the arm button offers: to disable an armed alarm, to activate one
@@ -132,6 +201,7 @@ void AlarmPage::reschedule()
         // Setting the name announces the line to a screen reader; an empty
         // line still says something.
         status->setAccessibleName(text.isEmpty() ? tr("No alarm is armed") : text);
+        emit statusChanged(text);
     }
 }
 
@@ -199,22 +269,30 @@ QString AlarmPage::statusText() const
 {
     // From the schedule, not the label: asked for in the middle of a change,
     // before the label is set.
-    return core::AlarmStatusText(core::StatusOf(schedule));
+    return core::AlarmStatusText(core::StatusOf(schedule, services.now().date()));
 }
 
 void AlarmPage::stopRinging()
 {
     if (!alarmSounding)
         return;
-    const core::Owner owner = schedule.sounding().owner();
-    const int index = owner == core::Owner::Alarm1 ? 0 : owner == core::Owner::Alarm2 ? 1 : -1;
-    if (index >= 0 && schedule.armed(index)) {
-        toggleArmed(index);
-        return;
-    }
-    schedule.silenced();
+    ring(schedule.stop(services.now()));
     stopSound();
     reschedule();
+}
+
+QString AlarmPage::stopText() const
+{
+    const core::Owner owner = schedule.sounding().owner();
+    const int index = owner == core::Owner::Alarm1 ? 0 : owner == core::Owner::Alarm2 ? 1 : -1;
+    const std::optional<qint64> next =
+        index >= 0 && schedule.armed(index) ? schedule.nextRingOf(index) : std::nullopt;
+    if (!next)
+        return tr("Stop");
+    const QDateTime at = QDateTime::fromSecsSinceEpoch(*next);
+    //: %1 is "today", "tomorrow" or "on Monday"; %2 the alarm's time.
+    return tr("Stop — rings again %1 at %2")
+        .arg(core::RingDayText(at.date(), services.now().date()), core::TimeText(at.time()));
 }
 
 void AlarmPage::stopSound()
@@ -237,7 +315,11 @@ void AlarmPage::setSounding(bool sounding)
 // ends a snooze of that alarm.
 void AlarmPage::toggleArmed(int index)
 {
-    const bool arming = !schedule.armed(index);
+    setArmed(index, !schedule.armed(index));
+}
+
+void AlarmPage::setArmed(int index, bool arming)
+{
     alarm(index).armButton->setText(armText(arming));
     alarm(index).armButton->setAccessibleName(ArmButtonName(arming, index + 1));
     ring(schedule.setAlarm(index, alarm(index).time->time(), arming, services.now()));
@@ -273,9 +355,12 @@ void AlarmPage::chooseSound()
         {QDir::isAbsolutePath(shown) ? QFileInfo(shown).absolutePath() : QString(),
          services.standardFolder(platform::StandardFolder::Music),
          services.standardFolder(platform::StandardFolder::Home)});
-    // Only the description is the user's language; the pattern is the
-    // dialog's.
-    const QString filter = tr("WAV Files") + QStringLiteral("|*.wav");
+    // Only the descriptions are the user's language; the patterns are the
+    // dialog's. Every format the sound output decodes comes first, WAV
+    // alone after it.
+    const QString filter = tr("Sound Files") +
+                           QStringLiteral("|*.wav;*.flac;*.ogg;*.oga;*.opus;*.mp3|") +
+                           tr("WAV Files") + QStringLiteral("|*.wav");
     if (const std::optional<QString> path = services.chooseFileToOpen(this, filter, start))
         soundPath->setText(*path);
 }
@@ -329,4 +414,56 @@ void AlarmPage::loadSound()
     const std::optional<QStringList> lines = files.loadLines(core::DataFile::AlarmSound);
     if (lines && !lines->isEmpty())
         soundPath->setText(core::SoundPathFromLines(*lines));
+}
+
+bool AlarmPage::armedAlarmEndsWithRun() const
+{
+    return !keepArmed->isChecked() && (schedule.armed(0) || schedule.armed(1));
+}
+
+// A file missing is the first run's: every day, nothing kept. A damaged one
+// gives the same and says so; it is written anew at close.
+void AlarmPage::loadChoices()
+{
+    const std::optional<QStringList> lines = files.loadLinesIfThere(core::DataFile::AlarmChoices);
+    if (!lines)
+        return;
+    choicesFileRead = true;
+    const std::optional<core::AlarmChoices> choices = core::AlarmChoicesFromLines(*lines);
+    if (!choices) {
+        services.showError(
+            tr("The alarm choices in %1 are damaged. Both alarms ring every day and none is "
+               "armed; your choices will be saved anew when Tavelin closes.")
+                .arg(core::DataFile::AlarmChoices));
+        return;
+    }
+    loadedChoices = *choices;
+    for (int index = 0; index < 2; ++index) {
+        for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
+            QAbstractButton* toggle = alarm(index).days[size_t(day - 1)];
+            const QSignalBlocker quiet(toggle);
+            toggle->setChecked(choices->days[size_t(index)] & core::DayBit(day));
+        }
+        ring(schedule.setDays(index, choices->days[size_t(index)], services.now()));
+    }
+    keepArmed->setChecked(choices->keepArmed);
+    for (int index = 0; index < 2; ++index)
+        if (choices->armed[size_t(index)] && !schedule.armed(index))
+            setArmed(index, true);
+    reschedule();
+}
+
+void AlarmPage::saveChoices()
+{
+    core::AlarmChoices choices;
+    choices.days = {daysOf(0), daysOf(1)};
+    choices.keepArmed = keepArmed->isChecked();
+    choices.armed = {schedule.armed(0), schedule.armed(1)};
+    if (!choices.keepArmed)
+        choices.armed = {false, false};
+    if (!choicesFileRead && choices == core::AlarmChoices())
+        return;
+    if (files.keepUnread(core::DataFile::AlarmChoices, choices != loadedChoices))
+        return;
+    files.saveText(core::DataFile::AlarmChoices, core::AlarmChoicesText(choices));
 }

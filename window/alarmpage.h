@@ -5,12 +5,17 @@
 // in "alarmfile.dat". The program sleeps until the schedule says something
 // is due.
 
+#include "alarmchoices.h"
 #include "alarmschedule.h"
 
 #include <QWidget>
 
+#include <array>
+
 class DataFiles;
 class Timekeeper;
+class QAbstractButton;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -33,6 +38,13 @@ public:
     void saveTimes();
     void loadSound();
     void saveSound();
+    // The days of each alarm, and whether the armed alarms are armed again
+    // at the next start (then which are). Loaded after the times.
+    void loadChoices();
+    void saveChoices();
+    // An alarm is armed that closing the program silences: none is kept
+    // armed for the next start.
+    bool armedAlarmEndsWithRun() const;
 
     // An alarm (or the end of a snooze) is sounding and nobody has stopped
     // it yet.
@@ -45,12 +57,17 @@ public:
 
     // What the Snooze button does.
     void snooze();
-    // What the ringing alarm's Disable button does; a snooze of no alarm is
-    // silenced. Nothing while nothing rings.
+    // Stops this ring: the alarm stays armed for its next day, its snooze
+    // ends; a snooze of no alarm is silenced. Nothing while nothing rings.
     void stopRinging();
+    // What that Stop offers, for its button: when the ringing alarm rings
+    // again.
+    QString stopText() const;
 
 signals:
     void ringingChanged(bool ringing);
+    // The status line changed (the text it now reads).
+    void statusChanged(const QString& text);
     // An alarm or the snooze has just started ringing, also while the sound
     // of another still rang.
     void rang();
@@ -63,11 +80,19 @@ private:
         QLabel* label = nullptr;
         QTimeEdit* time = nullptr;
         QPushButton* armButton = nullptr;
+        // By Qt's day of the week, Monday first whatever the locale shows.
+        std::array<QAbstractButton*, 7> days = {};
     };
     static QString armText(bool armed);
     static QString previewText(bool started);
     Alarm buildAlarm(int number, int y);
     void buildSoundRow();
+    void buildDays(Alarm& alarm, int number, int y);
+    void buildChoices();
+    core::WeekDays daysOf(int index) const;
+    void daysChanged(int index);
+    void setArmed(int index, bool armed);
+    void startAtLoginToggled(bool on);
 
     void toggleArmed(int index);
     void timeChanged(int index);
@@ -97,7 +122,13 @@ private:
     QLineEdit* soundPath = nullptr;
     QPushButton* browseButton = nullptr;
     QPushButton* previewButton = nullptr;
+    QCheckBox* keepArmed = nullptr;
+    QCheckBox* startAtLogin = nullptr;
     core::AlarmSchedule schedule;
+    // As read at start: saved again only when they change or the file was
+    // there, so a folder of a user who never chose leaves no new file.
+    core::AlarmChoices loadedChoices;
+    bool choicesFileRead = false;
     bool alarmSounding = false;
     bool previewStarted = false;
     bool tellingSoundRefused = false;

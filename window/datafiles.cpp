@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 template <typename Read> auto DataFiles::load(const QString& fileName, Read read)
 {
@@ -29,6 +30,14 @@ template <typename Read> auto DataFiles::load(const QString& fileName, Read read
 std::optional<QStringList> DataFiles::loadLines(const QString& fileName)
 {
     return load(fileName, core::ReadTextLines);
+}
+
+std::optional<QStringList> DataFiles::loadLinesIfThere(const QString& fileName)
+{
+    if (!refusal(fileName) && !QFileInfo::exists(path(fileName)) &&
+        !QFileInfo(path(fileName)).isSymLink())
+        return std::nullopt;
+    return loadLines(fileName);
 }
 
 std::optional<QString> DataFiles::loadText(const QString& fileName)

@@ -38,6 +38,9 @@ public:
 
     // The file's lines, or nothing after showing the load-failure box.
     std::optional<QStringList> loadLines(const QString& fileName);
+    // The same for a file a run may not have yet: nothing, silently, when
+    // it is missing.
+    std::optional<QStringList> loadLinesIfThere(const QString& fileName);
     // The same lines joined by line feeds.
     std::optional<QString> loadText(const QString& fileName);
 

@@ -2,8 +2,10 @@
 
 #include "cuttextdelegate.h"
 #include "datafiles.h"
+#include "dueeditor.h"
 #include "homeworkdue.h"
 #include "homeworkfile.h"
+#include "homeworklist.h"
 #include "labelled.h"
 #include "pickers.h"
 #include "place.h"
@@ -12,21 +14,24 @@
 #include "services.h"
 #include "timekeeper.h"
 
+#include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QShowEvent>
 #include <QTableWidget>
 #include <QTimeEdit>
 
 namespace
 {
-// Where the due pickers start, whatever today is: the program's own values
-// since its first version (test_homework pins them).
-const QDate DuePickerStartDate(2006, 11, 1);
+// Where the time picker starts, whatever the time: the program's own value
+// since its first version (test_homework pins it). The date picker starts
+// at tomorrow.
 const QTime DuePickerStartTime(11, 51, 43);
 
 // The row's text as it goes to "hw.dat" rides on its name cell.
@@ -48,7 +53,7 @@ constexpr qsizetype SummaryNames = 8;
 QTableWidgetItem* Cell(const QString& text)
 {
     auto* item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable);
     return item;
 }
 
@@ -76,6 +81,16 @@ QString CellText(const QTableWidget* table, int row, int column)
     return item ? item->text() : QString();
 }
 
+// Where the last close left "hw.dat": every close writes it anew, whether
+// or not its rows changed. Nothing where it is not there (a first start).
+std::optional<QDateTime> LastClose(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.exists())
+        return std::nullopt;
+    return file.lastModified();
+}
+
 // Like any grid, the list always has a row under its cursor while it has rows,
 // so Delete works without clicking a row first.
 void KeepCursor(QTableWidget* table)
@@ -84,6 +99,48 @@ void KeepCursor(QTableWidget* table)
         table->setCurrentCell(0, 0);
 }
 } // namespace
+
+// The list's cells edited in place: the page makes, fills and commits the
+// editors; the delegate only hands them on.
+class HomeworkPage::CellEditing : public CutTextDelegate
+{
+public:
+    CellEditing(HomeworkPage& page, QObject* parent) : CutTextDelegate(parent), page(page) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex& index) const override
+    {
+        return page.makeEditor(parent, index.column());
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        page.fillEditor(editor, index.row(), index.column());
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
+    {
+        page.commitEditor(editor, index.row(), index.column());
+    }
+    // The pickers need more than a text line's height, and the date and
+    // time more than a narrow column: the editor stands out of its cell,
+    // inside the list.
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex&) const override
+    {
+        QRect at = option.rect;
+        const QSize wanted = editor->sizeHint();
+        at.setHeight(std::max(at.height(), wanted.height()));
+        at.setWidth(std::max(at.width(), wanted.width()));
+        if (const QWidget* room = editor->parentWidget()) {
+            if (at.bottom() > room->height())
+                at.moveBottom(std::max(room->height(), wanted.height()) - 1);
+            at.moveTop(std::max(at.top(), 0));
+        }
+        editor->setGeometry(at);
+    }
+
+private:
+    HomeworkPage& page;
+};
 
 HomeworkPage::HomeworkPage(platform::Services& services, DataFiles& files, Timekeeper& timekeeper,
                            QWidget* parent)
@@ -110,7 +167,13 @@ void HomeworkPage::buildList()
     // The due date fills what is left (384 pixels while no scroll bar
     // shows), so an ordinary row never needs a horizontal scroll bar.
     list->horizontalHeader()->setStretchLastSection(true);
-    list->setItemDelegate(new CutTextDelegate(list));
+    auto* editing = new CellEditing(*this, list);
+    list->setItemDelegate(editing);
+    // Connected after the list's own: the editor is closed by then.
+    connect(editing, &QAbstractItemDelegate::closeEditor, this, [this] {
+        if (std::exchange(sortAfterEdit, false))
+            sortRows();
+    });
     list->verticalHeader()->hide();
     // Rows as compact as a text line, so the list shows several at once.
     list->verticalHeader()->setMinimumSectionSize(1);
@@ -119,7 +182,16 @@ void HomeworkPage::buildList()
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setShowGrid(true);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Double-click or F2 edits the cell; typing alone never does, so a key
+    // pressed by mistake changes nothing.
+    list->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    // A click on a column's title sorts by it, a second one the other way.
+    QHeaderView* header = list->horizontalHeader();
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(true);
+    header->setSortIndicatorClearable(true);
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    connect(header, &QHeaderView::sortIndicatorChanged, this, [this] { sortRows(); });
     // Tab leaves the list instead of walking its cells.
     list->setTabKeyNavigation(false);
     list->setAccessibleName(tr("Home work list"));
@@ -128,24 +200,50 @@ void HomeworkPage::buildList()
     list->installEventFilter(this);
 }
 
-// The right button offers what the Delete key does.
+// The right button, or the menu key, offers what the keys and the column
+// titles do.
 void HomeworkPage::buildListMenu()
 {
     listMenu = new QMenu(list);
     listMenu->setObjectName(QStringLiteral("listMenu"));
-    QAction* remove = listMenu->addAction(tr("Delete"));
-    remove->setObjectName(QStringLiteral("deleteAction"));
-    remove->setShortcut(QKeySequence::Delete);
-    remove->setShortcutContext(Qt::WidgetShortcut);
-    connect(remove, &QAction::triggered, this, &HomeworkPage::deleteSelected);
-    list->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(list, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    editAction = listMenu->addAction(tr("Edit"));
+    editAction->setObjectName(QStringLiteral("editAction"));
+    // Shown beside the entry; the list's own F2 does the editing.
+    editAction->setShortcut(Qt::Key_F2);
+    editAction->setShortcutContext(Qt::WidgetShortcut);
+    connect(editAction, &QAction::triggered, this, &HomeworkPage::editCurrent);
+    deleteAction = listMenu->addAction(tr("Delete"));
+    deleteAction->setObjectName(QStringLiteral("deleteAction"));
+    deleteAction->setShortcut(QKeySequence::Delete);
+    deleteAction->setShortcutContext(Qt::WidgetShortcut);
+    connect(deleteAction, &QAction::triggered, this, &HomeworkPage::deleteSelected);
+    listMenu->addSeparator();
+    QAction* byName = listMenu->addAction(tr("Sort by Name"));
+    byName->setObjectName(QStringLiteral("sortByNameAction"));
+    connect(byName, &QAction::triggered, this, [this] { sortBy(0); });
+    QAction* byDue = listMenu->addAction(tr("Sort by Date && Time"));
+    byDue->setObjectName(QStringLiteral("sortByDueAction"));
+    connect(byDue, &QAction::triggered, this, [this] { sortBy(1); });
+
+    list->viewport()->installEventFilter(this);
+}
+
+// From the mouse, the menu is for the row under it; from the keyboard, for
+// the row under the cursor.
+void HomeworkPage::showListMenu(const QContextMenuEvent& event, bool fromViewport)
+{
+    QPoint at = fromViewport ? event.pos() : QPoint();
+    if (fromViewport) {
         const int row = list->rowAt(at.y());
-        if (row < 0)
-            return;
-        list->setCurrentCell(row, 0);
-        listMenu->popup(list->viewport()->mapToGlobal(at));
-    });
+        if (row >= 0)
+            list->setCurrentCell(row, list->columnAt(at.x()) == 1 ? 1 : 0);
+    } else if (const QTableWidgetItem* current = list->currentItem()) {
+        at = list->visualItemRect(current).center();
+    }
+    const bool onRow = list->currentRow() >= 0;
+    editAction->setEnabled(onRow);
+    deleteAction->setEnabled(onRow);
+    listMenu->popup(list->viewport()->mapToGlobal(at));
 }
 
 void HomeworkPage::buildAddForm()
@@ -158,7 +256,8 @@ void HomeworkPage::buildAddForm()
     dueDate = Place<DatePicker>(addGroup, "dueDate", {138, 20, 98, 25});
     dueDate->setDisplayFormat(core::ShortDateFormat());
     dueDate->setCalendarPopup(true);
-    dueDate->setDate(DuePickerStartDate);
+    dueDateSet = core::DefaultDueDate(services.now());
+    dueDate->setDate(dueDateSet);
     //: Follows the label's words in the date picker's name for screen readers.
     NameAfterLabel(dueDate, dueLabel, tr(" (date)"));
     dueTime = Place<TimePicker>(addGroup, "dueTime", {242, 20, 103, 25});
@@ -188,6 +287,18 @@ void HomeworkPage::buildAddForm()
     connect(addButton, &QPushButton::clicked, this, &HomeworkPage::addHomework);
 }
 
+// A window left open or in the tray for days: the picker the user has not
+// touched moves on to the new tomorrow.
+void HomeworkPage::showEvent(QShowEvent* event)
+{
+    const QDate tomorrow = core::DefaultDueDate(services.now());
+    if (dueDate->date() == dueDateSet && tomorrow > dueDateSet) {
+        dueDateSet = tomorrow;
+        dueDate->setDate(tomorrow);
+    }
+    QWidget::showEvent(event);
+}
+
 bool HomeworkPage::eventFilter(QObject* watched, QEvent* event)
 {
     // The mark's colour is chosen for the list's background.
@@ -198,12 +309,15 @@ bool HomeworkPage::eventFilter(QObject* watched, QEvent* event)
         deleteSelected();
         return true;
     }
+    if ((watched == list || watched == list->viewport()) && event->type() == QEvent::ContextMenu) {
+        showListMenu(*static_cast<QContextMenuEvent*>(event), watched == list->viewport());
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 
 void HomeworkPage::addHomework()
 {
-    rowsChanged = true;
     const core::HomeworkRow row =
         core::MakeHomeworkRow(name->text(), core::HomeworkDue(dueDate->date(), dueTime->time()));
     // A selected row left blank by a "=" line in "hw.dat" is filled rather
@@ -211,39 +325,194 @@ void HomeworkPage::addHomework()
     const int selected = list->currentRow();
     if (selected >= 0 && CellText(list, selected, 0).isEmpty() &&
         CellText(list, selected, 1).isEmpty()) {
-        core::HomeworkDueReader reader;
-        SetRow(list, selected, row, reader);
-        rowsChangedAt(services.now());
-        emit rowsEdited();
+        replaceRow(selected, row);
         return;
     }
+    appendRow(row);
+}
+
+void HomeworkPage::deleteSelected()
+{
+    const int selected = list->currentRow();
+    if (list->rowCount() > 0 && selected >= 0)
+        removeRowAt(selected);
+}
+
+void HomeworkPage::editCurrent()
+{
+    if (list->currentRow() < 0)
+        return;
+    QTableWidgetItem* item = list->item(list->currentRow(), std::max(list->currentColumn(), 0));
+    if (item)
+        list->editItem(item);
+}
+
+// The column's sort, ascending first and then the other way, as a click on
+// its title does.
+void HomeworkPage::sortBy(int column)
+{
+    QHeaderView* header = list->horizontalHeader();
+    const bool again = header->sortIndicatorSection() == column &&
+                       header->sortIndicatorOrder() == Qt::AscendingOrder;
+    header->setSortIndicator(column, again ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+QList<core::HomeworkRow> HomeworkPage::rows() const
+{
+    QList<core::HomeworkRow> all;
+    const int count = list->rowCount();
+    all.reserve(count);
+    for (int i = 0; i < count; ++i)
+        all.append(rowAt(i));
+    return all;
+}
+
+core::HomeworkRow HomeworkPage::rowAt(int index) const
+{
+    const QTableWidgetItem* item = list->item(index, 0);
+    return {CellText(list, index, 0), CellText(list, index, 1),
+            item ? item->data(RowTextRole).toString() : QStringLiteral("=")};
+}
+
+void HomeworkPage::appendRow(const core::HomeworkRow& row)
+{
+    rowsChanged = true;
     const int index = list->rowCount();
     list->insertRow(index);
     core::HomeworkDueReader reader;
     SetRow(list, index, row, reader);
     KeepCursor(list);
-    list->scrollToItem(list->item(index, 0));
+    const QTableWidgetItem* added = list->item(index, 0);
+    rowChanged(true);
+    if (!applyingSync)
+        list->scrollToItem(added);
+}
+
+bool HomeworkPage::replaceRow(int index, const core::HomeworkRow& row, bool fromEditor)
+{
+    const core::HomeworkRow old = rowAt(index);
+    // An editor closed on what it showed keeps the row's line as read, even
+    // where that line would be written another way.
+    if (fromEditor ? old.name == row.name && old.value == row.value : old.text == row.text)
+        return false;
+    rowsChanged = true;
+    const QTableWidgetItem* before = list->item(index, 0);
+    const QVariant uid = before ? before->data(UidRole) : QVariant();
+    core::HomeworkDueReader reader;
+    SetRow(list, index, row, reader);
+    SetData(list->item(index, 0), UidRole, uid);
+    // The rows are not moved under an editor still open.
+    if (fromEditor)
+        sortAfterEdit = true;
+    rowChanged(!fromEditor);
+    return true;
+}
+
+void HomeworkPage::removeRowAt(int index)
+{
+    rowsChanged = true;
+    const int count = list->rowCount();
+    const bool current = index == list->currentRow();
+    // Deleting the last row leaves the cursor on the row above it; any other
+    // row hands the cursor to the row that takes its place.
+    const int next = index == count - 1 ? index - 1 : index;
+    if (current && next >= 0 && next != index)
+        list->setCurrentCell(next, 0);
+    list->removeRow(index);
+    if (current && next >= 0)
+        list->setCurrentCell(next, 0);
+    rowChanged(false);
+}
+
+void HomeworkPage::rowChanged(bool sort)
+{
+    if (applyingSync)
+        return;
+    if (sort)
+        sortRows();
     rowsChangedAt(services.now());
     emit rowsEdited();
 }
 
-void HomeworkPage::deleteSelected()
+void HomeworkPage::sortRows()
 {
-    const int count = list->rowCount();
-    const int selected = list->currentRow();
-    if (count == 0 || selected < 0)
+    const QHeaderView* header = list->horizontalHeader();
+    const int column = header->sortIndicatorSection();
+    if (column < 0 || column > 1 || list->rowCount() < 2)
+        return;
+    const QList<qsizetype> order = core::HomeworkOrder(
+        rows(), column == 0 ? core::HomeworkColumn::Name : core::HomeworkColumn::Due,
+        header->sortIndicatorOrder());
+    bool moved = false;
+    for (qsizetype i = 0; i < order.size() && !moved; ++i)
+        moved = order[i] != i;
+    if (!moved)
         return;
     rowsChanged = true;
-    // Deleting the last row leaves the cursor on the row above it; any other
-    // row hands the cursor to the row that takes its place.
-    const int next = selected == count - 1 ? selected - 1 : selected;
-    if (next >= 0 && next != selected)
-        list->setCurrentCell(next, 0);
-    list->removeRow(selected);
-    if (next >= 0)
-        list->setCurrentCell(next, 0);
-    rescheduleReminders(dues());
-    emit rowsEdited();
+    const int current = list->currentRow();
+    const int currentColumn = std::max(list->currentColumn(), 0);
+    list->setUpdatesEnabled(false);
+    QList<QList<QTableWidgetItem*>> taken(order.size());
+    for (int i = 0; i < int(order.size()); ++i)
+        for (int c = 0; c < 2; ++c)
+            taken[i].append(list->takeItem(i, c));
+    int newCurrent = -1;
+    for (int i = 0; i < int(order.size()); ++i) {
+        for (int c = 0; c < 2; ++c)
+            list->setItem(i, c, taken[order[i]][c]);
+        if (order[i] == current)
+            newCurrent = i;
+    }
+    if (newCurrent >= 0)
+        list->setCurrentCell(newCurrent, currentColumn);
+    list->setUpdatesEnabled(true);
+}
+
+QWidget* HomeworkPage::makeEditor(QWidget* parent, int column) const
+{
+    if (column == 0) {
+        auto* editor = new QLineEdit(parent);
+        editor->setObjectName(QStringLiteral("nameEditor"));
+        editor->setAccessibleName(tr("Name of the homework"));
+        return editor;
+    }
+    auto* editor = new DueEditor(core::ShortDateFormat(), core::LongTimeFormat(), parent);
+    editor->setObjectName(QStringLiteral("dueEditor"));
+    editor->dateEdit()->setAccessibleName(tr("Due date"));
+    editor->timeEdit()->setAccessibleName(tr("Due time"));
+    return editor;
+}
+
+void HomeworkPage::fillEditor(QWidget* editor, int row, int column) const
+{
+    if (auto* text = qobject_cast<QLineEdit*>(editor)) {
+        text->setText(CellText(list, row, 0));
+        text->selectAll();
+        return;
+    }
+    auto* due = qobject_cast<DueEditor*>(editor);
+    if (!due || column != 1)
+        return;
+    // A value that reads as no moment is edited from where the form's
+    // pickers start.
+    const QTableWidgetItem* item = list->item(row, 1);
+    const QDateTime moment = item ? item->data(DueRole).toDateTime() : QDateTime();
+    if (moment.isValid())
+        due->setDue(moment.date(), moment.time());
+    else
+        due->setDue(core::DefaultDueDate(services.now()), DuePickerStartTime);
+}
+
+void HomeworkPage::commitEditor(QWidget* editor, int row, int column)
+{
+    core::HomeworkRow edited = rowAt(row);
+    if (auto* text = qobject_cast<QLineEdit*>(editor); text && column == 0)
+        edited.name = text->text();
+    else if (auto* due = qobject_cast<DueEditor*>(editor); due && column == 1)
+        edited.value = core::HomeworkDue(due->date(), due->time());
+    else
+        return;
+    replaceRow(row, core::MakeHomeworkRow(edited.name, edited.value), true);
 }
 
 void HomeworkPage::save()
@@ -251,12 +520,8 @@ void HomeworkPage::save()
     if (files.keepUnread(core::DataFile::Homework, rowsChanged))
         return;
     QStringList texts;
-    const int count = list->rowCount();
-    texts.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        const QTableWidgetItem* item = list->item(i, 0);
-        texts.append(item ? item->data(RowTextRole).toString() : QStringLiteral("="));
-    }
+    for (const core::HomeworkRow& row : rows())
+        texts.append(row.text);
     files.saveText(core::DataFile::Homework, core::HomeworkFileText(texts));
 }
 
@@ -273,29 +538,33 @@ QList<core::LocalRow> HomeworkPage::syncRows() const
     return rows;
 }
 
+// Row by row, so each row keeps its cells (and an editor open on one its
+// place) where the sync changed nothing; sorted and marked once at the end.
 void HomeworkPage::applySyncedRows(const QList<core::LocalRow>& rows)
 {
-    const QList<core::LocalRow> before = syncRows();
-    bool sameTexts = before.size() == rows.size();
-    for (qsizetype i = 0; sameTexts && i < rows.size(); ++i)
-        sameTexts = before[i].text == rows[i].text;
-    if (!sameTexts) {
-        rowsChanged = true;
-        const int current = list->currentRow();
-        list->setUpdatesEnabled(false);
-        list->setRowCount(int(rows.size()));
-        core::HomeworkDueReader reader;
-        for (int i = 0; i < rows.size(); ++i)
-            SetRow(list, i, core::HomeworkRowsFromLines({rows[i].text}).constFirst(), reader);
-        if (current >= 0 && current < list->rowCount())
-            list->setCurrentCell(current, 0);
-        KeepCursor(list);
-        list->setUpdatesEnabled(true);
-        rowsChangedAt(services.now());
+    const int count = int(rows.size());
+    bool changed = false;
+    applyingSync = true;
+    list->setUpdatesEnabled(false);
+    while (list->rowCount() > count) {
+        removeRowAt(list->rowCount() - 1);
+        changed = true;
     }
-    for (int i = 0; i < rows.size(); ++i) {
-        if (QTableWidgetItem* item = list->item(i, 0))
-            SetData(item, UidRole, rows[i].uid);
+    for (int i = 0; i < count; ++i) {
+        const core::HomeworkRow row = core::HomeworkRowsFromLines({rows[i].text}).value(0);
+        if (i < list->rowCount()) {
+            changed = replaceRow(i, row) || changed;
+        } else {
+            appendRow(row);
+            changed = true;
+        }
+        SetData(list->item(i, 0), UidRole, rows[i].uid);
+    }
+    list->setUpdatesEnabled(true);
+    applyingSync = false;
+    if (changed) {
+        sortRows();
+        rowsChangedAt(services.now());
     }
 }
 
@@ -308,6 +577,7 @@ void HomeworkPage::setSyncStatus(const QString& text)
 
 void HomeworkPage::load()
 {
+    const std::optional<QDateTime> lastClose = LastClose(files.path(core::DataFile::Homework));
     const std::optional<QStringList> lines = files.loadLines(core::DataFile::Homework);
     if (!lines)
         return;
@@ -326,7 +596,7 @@ void HomeworkPage::load()
     const QList<QDateTime> moments = dues();
     markPastDue(moments, now);
     list->setUpdatesEnabled(true);
-    tellWhatIsDue(moments, now);
+    tellWhatIsDue(moments, now, lastClose);
     rescheduleReminders(moments);
 }
 
@@ -399,11 +669,12 @@ void HomeworkPage::remind(const QList<QDateTime>& moments, const QList<core::Due
     timekeeper.want(Timekeeper::For::Homework, reminders.nextMsecs());
 }
 
-// At the start, one notification for everything past due or due within a
-// day, rather than one each.
-void HomeworkPage::tellWhatIsDue(const QList<QDateTime>& moments, const QDateTime& now)
+// At the start, one notification for everything due within a day or past
+// due since the last close, rather than one each.
+void HomeworkPage::tellWhatIsDue(const QList<QDateTime>& moments, const QDateTime& now,
+                                 const std::optional<QDateTime>& lastClose)
 {
-    const QList<qsizetype> due = core::DueSoonOrPast(moments, now);
+    const QList<qsizetype> due = core::ToldAtStart(moments, now, lastClose);
     if (due.isEmpty())
         return;
     emit reminder(tr("%n homework past due or due within a day", nullptr, int(due.size())),

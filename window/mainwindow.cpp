@@ -111,7 +111,7 @@ void MainWindow::buildFrame()
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(13);
     setFont(font);
-    setWindowIcon(AppIcon());
+    setWindowIcon(PaintedAppIcon());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -160,6 +160,10 @@ void MainWindow::buildPageKeys()
         auto* shortcut = new QShortcut(key, this);
         connect(shortcut, &QShortcut::activated, this, [this, step = step] { stepPage(step); });
     }
+    // To the tray from every page, the Alarm Clock page too, which has no
+    // button for it.
+    auto* toTray = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), this);
+    connect(toTray, &QShortcut::activated, this, &MainWindow::minimizeToTray);
 }
 
 void MainWindow::stepPage(int step)
@@ -211,6 +215,8 @@ MainWindow::PageSteps MainWindow::pageSteps(core::DataStep step)
         return {[this] { alarmPage->loadTimes(); }, [this] { alarmPage->saveTimes(); }};
     case core::DataStep::AlarmSound:
         return {[this] { alarmPage->loadSound(); }, [this] { alarmPage->saveSound(); }};
+    case core::DataStep::AlarmChoices:
+        return {[this] { alarmPage->loadChoices(); }, [this] { alarmPage->saveChoices(); }};
     }
     return {[] {}, [] {}};
 }
@@ -274,6 +280,8 @@ void MainWindow::saveForSessionEnd()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (!ended && alarmPage->armedAlarmEndsWithRun())
+        notices->tellAlarmsEndWithRun();
     endRun();
     event->accept();
     emit closed();
@@ -288,8 +296,29 @@ void MainWindow::showPage(int index)
     setWindowTitle(tr(Pages[size_t(index)].caption));
 }
 
+void MainWindow::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    // The window is on screen: now the icon theme may be looked into.
+    if (!iconThemeAsked) {
+        iconThemeAsked = true;
+        QMetaObject::invokeMethod(this, &MainWindow::followIconTheme, Qt::QueuedConnection);
+    }
+}
+
+void MainWindow::followIconTheme()
+{
+    iconThemeAsked = true;
+    if (!ThemeHasAppIcon())
+        return;
+    setWindowIcon(AppIcon());
+    notices->followIconTheme();
+}
+
 void MainWindow::startHiddenInTray()
 {
+    // No first paint to wait for: the tray shows the theme's icon at once.
+    followIconTheme();
     hideInTray();
 }
 

@@ -62,6 +62,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void buildFrame();
@@ -77,6 +78,11 @@ private:
     void loadAll();
     void runStep(const std::function<void()>& step);
     void showPage(int index);
+    // Takes the icon theme's copy of the program's icon, where there is one,
+    // for the window and the tray. Asked after the first paint: the lookup
+    // is the dearest single step of a start, and the painted icon the
+    // window starts with is the same drawing.
+    void followIconTheme();
     void stepPage(int step);
     // The window's ways into and out of the tray. In: minimizeToTray is the
     // button's (the caption shows the state number first), hideInTray the
@@ -105,4 +111,5 @@ private:
     HomeworkSyncer* homeworkSyncer = nullptr;
     bool saving = false;
     bool ended = false;
+    bool iconThemeAsked = false;
 };

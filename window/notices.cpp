@@ -32,6 +32,7 @@ Notices::Notices(platform::Services& services, QWidget& window, AlarmPage& alarm
     buildIcon();
     connect(&alarmPage, &AlarmPage::ringingChanged, this, &Notices::alarmRinging);
     connect(&alarmPage, &AlarmPage::rang, this, &Notices::alarmRang);
+    connect(&alarmPage, &AlarmPage::statusChanged, this, &Notices::showRingingInTray);
     connect(&alarmPage, &AlarmPage::missed, this, [this](const QString& text) {
         tell(Notice::MissedAlarm,
              {tr("Alarm missed"), text, false, {{Default, tr("Show Tavelin")}}});
@@ -48,7 +49,7 @@ void Notices::buildIcon()
 {
     trayIcon = new QSystemTrayIcon(this);
     trayIcon->setObjectName(QStringLiteral("trayIcon"));
-    trayIcon->setIcon(AppIcon());
+    trayIcon->setIcon(PaintedAppIcon());
     trayIcon->setToolTip(TrayTitle());
     connect(trayIcon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) { iconActivated(reason); });
@@ -66,10 +67,20 @@ void Notices::buildIcon()
         if (alarmPage.ringing())
             alarmPage.snooze();
     });
+    // Stops this ring only; the alarm rings again on its next day.
+    trayStop = trayMenu->addAction(tr("Stop"));
+    trayStop->setObjectName(QStringLiteral("trayStop"));
+    trayStop->setVisible(false);
+    connect(trayStop, &QAction::triggered, &alarmPage, &AlarmPage::stopRinging);
     QAction* quit = trayMenu->addAction(tr("Quit"));
     quit->setObjectName(QStringLiteral("trayQuit"));
     connect(quit, &QAction::triggered, this, &Notices::quitWanted);
     trayIcon->setContextMenu(trayMenu);
+}
+
+void Notices::followIconTheme()
+{
+    showRingingInTray();
 }
 
 void Notices::showIcon()
@@ -99,6 +110,16 @@ void Notices::tellNoTray()
 void Notices::endRun()
 {
     withdrawAlarmNotice();
+}
+
+void Notices::tellAlarmsEndWithRun()
+{
+    tell(Notice::AlarmsEnd,
+         {tr("Tavelin is closed: the alarm will not ring"),
+          tr("Start Tavelin again for its alarms, or choose \"Keep armed after a restart\" and "
+             "\"Start Tavelin at login\" on the Alarm Clock page."),
+          false,
+          {}});
 }
 
 void Notices::iconActivated(int reason)
@@ -133,16 +154,22 @@ void Notices::showRingingInTray()
     trayIcon->setIcon(ringing ? RingingIcon() : AppIcon());
     showToolTip();
     traySnooze->setVisible(ringing);
+    trayStop->setText(alarmPage.stopText());
+    trayStop->setVisible(ringing);
 }
 
 void Notices::showToolTip()
 {
+    // What the status line says, also while armed or snoozed, so a look at
+    // the icon tells when the next alarm rings; the homework sync's under it.
     QString tip = TrayTitle();
-    if (alarmPage.ringing())
-        tip += QLatin1Char('\n') + alarmPage.statusText();
+    const QString status = alarmPage.statusText();
+    if (!status.isEmpty())
+        tip += QLatin1Char('\n') + status;
     if (!syncStatus.isEmpty())
         tip += QLatin1Char('\n') + syncStatus;
-    trayIcon->setToolTip(tip);
+    if (trayIcon->toolTip() != tip)
+        trayIcon->setToolTip(tip);
 }
 
 void Notices::setSyncStatus(const QString& status)
@@ -159,11 +186,12 @@ void Notices::alarmRang()
     withdrawAlarmNotice();
     if (userSeesWindow())
         return;
-    const platform::Notification notification = {
-        alarmPage.ringingSummary(),
-        alarmPage.statusText(),
-        true,
-        {{Default, tr("Show Tavelin")}, {SnoozeKey, tr("Snooze")}, {StopKey, tr("Stop")}}};
+    const platform::Notification notification = {alarmPage.ringingSummary(),
+                                                 alarmPage.statusText(),
+                                                 true,
+                                                 {{Default, tr("Show Tavelin")},
+                                                  {SnoozeKey, tr("Snooze")},
+                                                  {StopKey, alarmPage.stopText()}}};
     tell(Notice::Alarm, notification);
 }
 
@@ -209,6 +237,7 @@ void Notices::noticeAction(quint32 handle, const QString& key)
             emit pageWanted(Page::Homework);
         return;
     case Notice::NoTray:
+    case Notice::AlarmsEnd:
         return;
     }
 }

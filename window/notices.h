@@ -35,7 +35,9 @@ public:
             HomeworkPage& homeworkPage);
 
     // The icon in the notification area, shown while the window hides
-    // there.
+    // there. It starts as the painted drawing; followIconTheme takes the
+    // icon theme's copy where Tavelin is installed.
+    void followIconTheme();
     void showIcon();
     void hideIcon();
     bool iconShown() const;
@@ -46,6 +48,9 @@ public:
     void endRun();
     // The homework sync's status, under the name in the icon's tooltip.
     void setSyncStatus(const QString& status);
+    // The user closes the program with an alarm armed that no later start
+    // arms again: told, as the program goes, that it will not ring.
+    void tellAlarmsEndWithRun();
 
 signals:
     // The user activated the icon: the window comes out of the tray.
@@ -71,7 +76,7 @@ private:
 
     // What each notification sent is about, for its buttons and for where
     // it goes when no notification server takes it.
-    enum class Notice { Alarm, MissedAlarm, Homework, NoTray };
+    enum class Notice { Alarm, MissedAlarm, Homework, NoTray, AlarmsEnd };
     void tell(Notice notice, const platform::Notification& notification);
     bool userSeesWindow() const;
     void noticeAction(quint32 handle, const QString& key);
@@ -83,6 +88,7 @@ private:
     QSystemTrayIcon* trayIcon = nullptr;
     QMenu* trayMenu = nullptr;
     QAction* traySnooze = nullptr;
+    QAction* trayStop = nullptr;
     QHash<quint32, Notice> notices;
     // The notification of the alarm ringing now, 0 for none.
     quint32 alarmNotice = 0;

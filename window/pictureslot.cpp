@@ -32,10 +32,13 @@ void PictureSlot::choose(platform::Services& services, QWidget* dialogParent)
     const QString start = FirstExistingFolder(
         {*chosenFolder, services.standardFolder(platform::StandardFolder::Pictures),
          services.standardFolder(platform::StandardFolder::Home)});
-    // Only the description is the user's language; the pattern is the
-    // dialog's.
-    const std::optional<QString> path =
-        services.chooseFileToOpen(dialogParent, tr("BMP Images") + QStringLiteral("|*.bmp"), start);
+    // Only the descriptions are the user's language; the patterns are the
+    // dialog's. Every kind the readers know comes first, so a photo shows
+    // without changing the filter; the bitmaps alone stay on offer.
+    const QString filter = tr("Pictures") + QLatin1Char('|') +
+                           core::ChoosablePicturePatterns().join(QLatin1Char(';')) +
+                           QLatin1Char('|') + tr("BMP Images") + QStringLiteral("|*.bmp");
+    const std::optional<QString> path = services.chooseFileToOpen(dialogParent, filter, start);
     if (!path)
         return;
     // Also when the file cannot be shown: the user was choosing in that

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Idle costs nothing: with both alarms armed two hours ahead and the window in
-# the tray, the program's threads and the wake helper it runs for the alarms
+# Idle costs nothing: with both alarms armed two hours ahead on days of their
+# own (alarm 1 today only, alarm 2 every day but today) and the window in the
+# tray, the program's threads and the wake helper it runs for the alarms
 # wake at most 3 times in 60 s together (voluntary and involuntary context
 # switches, counted as bench/measure.py counts them).
 # Then an alarm set a few seconds ahead still rings in its second, through a
@@ -24,6 +25,13 @@ install_program "$app"
 seed_data_files "$app"
 later=$(date -d '+2 hours' +%H:%M:%S)
 printf '%s\r\n%s' "$later" "$later" >"$app/alarm.dat"
+today=$(date +%u)
+only_today="" but_today=""
+for day in 1 2 3 4 5 6 7; do
+  if [ "$day" = "$today" ]; then only_today+=1 but_today+=0; else only_today+=0 but_today+=1; fi
+done
+printf 'days1=%s\r\ndays2=%s\r\nkeep-armed=0\r\narmed1=0\r\narmed2=0' "$only_today" "$but_today" \
+  >"$app/alarmchoices.dat"
 
 start_program "$app"
 id=$ID pid=$PID
@@ -79,20 +87,10 @@ icon=$(wait_tray_icon "$id") || fail "no tray icon"
 click_icon "$icon" 2
 wait_map_state "$id" IsViewable || fail "a double-click on the tray icon did not bring the window back"
 show_page "$id" "Alarm Clock"
-# The server's events, each with the moment it arrived.
-{ pactl subscribe & echo $! >"$WORK/subscriber"; wait; } |
-  while read -r line; do echo "$(date +%s.%N) $line"; done >"$WORK/events" &
-# Listening once it sees a client of the server come and go.
-subscriber_listens() { pactl info >/dev/null 2>&1 || true; grep -q "on client" "$WORK/events"; }
-poll 10 subscriber_listens || fail "the event subscriber did not start"
-parecord --raw --format=s16le --channels=1 --rate=48000 -d null.monitor "$WORK/heard.raw" &
-recorder=$!
-# Recording once the subscriber sees the recorder arrive.
-recording() { grep -q "new. on source-output" "$WORK/events"; }
-poll 10 recording || fail "the recorder did not connect"
+listen_for_ring
 alarm_ahead 1 6
 due=$DUE
-hear_ring "$due" "$recorder"
+hear_ring "$due" "$RECORDER"
 close_window "$id"
 code=0
 wait_exit "$pid" 20 || code=$?

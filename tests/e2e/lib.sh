@@ -412,6 +412,22 @@ click() {
   xdotool mousemove --window "$1" $((x + width / 2)) $((y + height / 2)) click 1
 }
 
+# listen_for_ring: the sound server's events, each with the moment it
+# arrived, into $WORK/events (the subscriber's PID in $WORK/subscriber), and
+# a recorder of the null sink into $WORK/heard.raw, its PID in RECORDER: what
+# hear_ring needs.
+listen_for_ring() {
+  watch_events
+  # Listening once it sees a client of the server come and go.
+  subscriber_listens() { pactl info >/dev/null 2>&1 || true; grep -q "on client" "$WORK/events"; }
+  poll 10 subscriber_listens || fail "the event subscriber did not start"
+  parecord --raw --format=s16le --channels=1 --rate=48000 -d null.monitor "$WORK/heard.raw" &
+  RECORDER=$!
+  # Recording once the subscriber sees the recorder arrive.
+  recording() { grep -q "new. on source-output" "$WORK/events"; }
+  poll 10 recording || fail "the recorder did not connect"
+}
+
 # hear_ring DUE RECORDER: with the sound server's events in $WORK/events (a
 # subscriber's PID in $WORK/subscriber) and RECORDER recording its output
 # into $WORK/heard.raw (nullsink.sh), waits for the alarm's sound (an alarm
@@ -419,6 +435,7 @@ click() {
 # seconds of it, stops both, and checks it rang in its second.
 hear_ring() {
   local heard
+  watch_starvation "$1"
   sound_started() { grep -q "new. on sink-input" "$WORK/events"; }
   poll $(($1 + 2 - $(date +%s))) sound_started || true
   if sound_started; then

@@ -44,7 +44,9 @@ ring=$(wait_call 60 'c["call"] == "Notify" and c["summary"].startswith("Alarm 1"
   fail "rang as $(field "$ring" summary), set for $(date -d "@$alarm" +%H:%M:%S)"
 item=$(status_item) || fail "no status item"
 invoke "$(field "$ring" id)" snooze
-wait_tooltip "$item" "Tavelin Organizer | QERN" || fail "still ringing after Snooze"
+# Silent, and the tooltip tells until when (in the program's fast clock).
+snoozed_tip() { item_call tooltip "$item" | tr '\n' '|' | grep -q '^Tavelin Organizer | QERN|Snoozed until [0-9:]*|$'; }
+poll 10 snoozed_tip || fail "after Snooze the tooltip reads: $(item_call tooltip "$item" | tr '\n' '|')"
 
 # 599 fake seconds are 30 real ones.
 again=$(wait_call 120 'c["call"] == "Notify" and c["summary"].startswith("Snooze over")') ||

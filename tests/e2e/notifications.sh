@@ -6,12 +6,13 @@
 #  - the start tells of the homework past due or due within a day;
 #  - alarm 1 rings while the window is in the tray: one Notify, urgent, with
 #    Snooze and Stop; the tray's tooltip says what rings and its menu offers
-#    Snooze; the notification's Stop disables the alarm (its button reads
-#    "Activate" again, pixel for pixel);
+#    Snooze and Stop; the notification's Stop silences this ring only: the
+#    alarm's button still reads "Disable", pixel for pixel, and the tooltip
+#    says it rings again tomorrow;
 #  - alarm 2 rings in the tray; the window brought back and its Snooze
 #    button pressed, the notification is closed;
 #  - the tray's menu, as the tray reads it over D-Bus, lists Show Tavelin,
-#    Snooze and Quit; Quit saves all five files, hw.dat byte for byte as it
+#    Snooze, Stop and Quit; Quit saves all five files, hw.dat byte for byte as it
 #    was, and the program ends with 0;
 #  - a homework is told at its due moment;
 #  - without a notification server (and whatever notification daemon the
@@ -77,7 +78,7 @@ ring=$(wait_call $((alarm1 - $(date +%s) + 30)) 'c["call"] == "Notify" and c["su
   fail "no notification of alarm 1"
 [ "$(field "$ring" summary)" = "Alarm 1 — $(date -d "@$alarm1" +%H:%M:%S)" ] ||
   fail "summary: $(field "$ring" summary)"
-[ "$(field "$ring" actions)" = "['default', 'Show Tavelin', 'snooze', 'Snooze', 'stop', 'Stop']" ] ||
+[ "$(field "$ring" actions)" = "['default', 'Show Tavelin', 'snooze', 'Snooze', 'stop', 'Stop — rings again tomorrow at $(date -d "@$alarm1" +%H:%M:%S)']" ] ||
   fail "actions: $(field "$ring" actions)"
 "$py" -c 'import json, sys; c = json.loads(sys.argv[1]); sys.exit(c["hints"].get("urgency") != 2)' "$ring" ||
   fail "not urgent: $ring"
@@ -86,9 +87,15 @@ tooltip=$(item_call tooltip "$item")
 [ "$tooltip" = "$(printf 'Tavelin Organizer | QERN\nAlarm 1 is ringing.')" ] || fail "tooltip: $tooltip"
 menu=$(item_call menu "$item")
 echo "$menu" | grep -qx "$(printf 'Snooze\tvisible')" || fail "no Snooze in the menu while ringing: $menu"
+echo "$menu" | grep -q "^Stop — rings again tomorrow at .*$(printf '\t')visible$" ||
+  fail "no Stop in the menu while ringing: $menu"
 
 invoke "$(field "$ring" id)" stop
-wait_tooltip "$item" "Tavelin Organizer | QERN" || fail "still ringing after Stop"
+# ring_day SECOND: the day the status line gives a ring at SECOND.
+ring_day() { [ "$(date -d "@$1" +%F)" = "$(date +%F)" ] && echo today || echo tomorrow; }
+both_armed="Alarms 1 and 2 are armed; alarm 2 rings next, $(ring_day "$alarm2") at $(date -d "@$alarm2" +%H:%M:%S)."
+wait_tooltip "$item" "$(printf 'Tavelin Organizer | QERN\n%s' "$both_armed")" ||
+  fail "after Stop the tooltip reads: $(item_call tooltip "$item")"
 # The tray reads the menu anew; the program updates it from its event loop.
 snooze_hidden() { item_call menu "$item" | grep -qx "$(printf 'Snooze\thidden')"; }
 poll 10 snooze_hidden || fail "Snooze still offered after Stop: $(item_call menu "$item")"
@@ -104,14 +111,21 @@ closed=$(wait_call 20 "c['call'] == 'CloseNotification' and c['id'] == $(field "
   fail "the notification of alarm 2 was not closed when the window's Snooze ended the ringing"
 [ "$(calls 'c["call"] == "Notify" and c["summary"].startswith("Alarm")' | wc -l)" -eq 2 ] ||
   fail "one notification per ring expected"
-# Stopped from the notification, alarm 1 waits to be activated again.
-[ "$(arm1_look "Activate alarm 1")" = "$activate" ] || fail "alarm 1 is still armed after Stop"
+# Stopped from the notification, alarm 1 is still armed; with alarm 2
+# disabled, what is left is alarm 1's ring tomorrow.
+[ "$(arm1_look "Disable alarm 1")" = "$disable" ] || fail "alarm 1 looks disarmed after Stop"
+press "Disable alarm 2"
+wait_shown "Activate alarm 2"
 
 show_page "$id" "Student Information"
 hide_to_tray "$id"
 item=$(status_item) || fail "no status item in the tray"
+wait_tooltip "$item" "$(printf 'Tavelin Organizer | QERN\nAlarm 1 is armed and rings %s at %s.' \
+  "$(ring_day $((alarm1 + 86400)))" "$(date -d "@$alarm1" +%H:%M:%S)")" ||
+  fail "tomorrow's alarm 1 is not armed: $(item_call tooltip "$item")"
 menu=$(item_call menu "$item")
-[ "$(echo "$menu" | cut -f1 | tr '\n' '|')" = "Show Tavelin|Snooze|Quit|" ] || fail "menu: $menu"
+[ "$(echo "$menu" | cut -f1 | sed 's/^Stop — .*/Stop/' | tr '\n' '|')" = "Show Tavelin|Snooze|Stop|Quit|" ] ||
+  fail "menu: $menu"
 item_call click "$item" Quit
 code=0
 wait_exit "$pid" 20 || code=$?

@@ -87,8 +87,7 @@ id=$(main_window) || fail "no main window"
 wait_managed "$id" || fail "the window was never managed"
 show_page "$id" "Alarm Clock"
 # The server's events, each with the moment it arrived, and what it heard.
-{ pactl subscribe & echo $! >"$WORK/subscriber"; wait; } |
-  while read -r line; do echo "$(date +%s.%N) $line"; done >"$WORK/events" &
+watch_events
 parecord --raw --format=s16le --channels=1 --rate=48000 -d null.monitor "$WORK/heard.raw" &
 recorder=$!
 # Alarm 1 a little ahead of the moment it is set, then its "Activate".

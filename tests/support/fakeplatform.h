@@ -104,6 +104,8 @@ public:
     QHash<QString, QString> secrets;
     bool secretStore = true;
     QStringList secretCalls;
+    bool loginStart = false;       // the program starts at login
+    bool loginStartChanges = true; // false: the system refuses to change it
 
     void errorBox(const QString& caption, const QString& text) override
     {
@@ -274,6 +276,13 @@ public:
         emit clockChanged();
     }
     void watchTerminationRequests() override {}
+    bool startsAtLogin() override { return loginStart; }
+    bool setStartsAtLogin(bool start) override
+    {
+        if (loginStartChanges)
+            loginStart = start;
+        return loginStartChanges;
+    }
 
     std::unique_ptr<core::CalDav> calDav(const QUrl& url, const QString& user,
                                          const QString& password, bool plainHttp) override
