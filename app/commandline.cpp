@@ -17,6 +17,38 @@ const char* const QtOptionsWithValue[] = {
     "stylesheet",      "qmljsdebugger"};
 const char* const QtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
+// The work an option asks for without a window: one at most, and the
+// options that go with one only beside it.
+void ReadWork(const QCommandLineParser& parser, CommandLine& command,
+              const QList<std::pair<QCommandLineOption, CommandLine::Action>>& works,
+              const QList<std::pair<QCommandLineOption, CommandLine::Action>>& companions)
+{
+    for (const auto& [option, action] : works) {
+        if (!parser.isSet(option))
+            continue;
+        if (command.action != CommandLine::Action::Run) {
+            command.action = CommandLine::Action::Refuse;
+            command.text = QCoreApplication::translate(
+                "CommandLine",
+                "Give only one of --sync-setup, --sync-now, --sync-stop and --export-ics.");
+            return;
+        }
+        command.action = action;
+    }
+    for (const auto& [option, action] : companions) {
+        if (parser.isSet(option) && command.action != action) {
+            command.action = CommandLine::Action::Refuse;
+            //: %1 is an option such as --user, %2 the one it goes with.
+            command.text =
+                QCoreApplication::translate("CommandLine", "--%1 goes only with %2.")
+                    .arg(option.names().constFirst(), action == CommandLine::Action::SyncSetup
+                                                          ? QStringLiteral("--sync-setup")
+                                                          : QStringLiteral("--sync-now"));
+            return;
+        }
+    }
+}
+
 QCommandLineOption Hidden(QCommandLineOption option)
 {
     option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -45,7 +77,51 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         QCoreApplication::translate("CommandLine",
                                     "Start hidden in the notification area (minimised where there "
                                     "is none), as at login. Alarms ring only while Tavelin runs."));
-    parser.addOptions({help, version, tray});
+    const QCommandLineOption syncSetup(
+        QStringLiteral("sync-setup"),
+        QCoreApplication::translate(
+            "CommandLine", "Set up the homework sync with the CalDAV server at <url>, as --user, "
+                           "the password read from standard input; lists the task lists found "
+                           "and picks one, or makes one named \"Homework\"."),
+        QStringLiteral("url"));
+    const QCommandLineOption user(
+        QStringLiteral("user"),
+        QCoreApplication::translate("CommandLine",
+                                    "The user name on the server, for --sync-setup."),
+        QStringLiteral("name"));
+    const QCommandLineOption taskList(
+        QStringLiteral("sync-list"),
+        QCoreApplication::translate("CommandLine",
+                                    "With --sync-setup: the task list to sync with, by name or "
+                                    "address; made when there is none of that name."),
+        QStringLiteral("name"));
+    const QCommandLineOption plainHttp(
+        QStringLiteral("allow-plain-http"),
+        QCoreApplication::translate(
+            "CommandLine", "With --sync-setup: accept an http:// address of another computer, "
+                           "although anyone on the network could read and change the password "
+                           "and the homework sent."));
+    const QCommandLineOption syncNow(
+        QStringLiteral("sync-now"),
+        QCoreApplication::translate(
+            "CommandLine", "Sync the homework list with the server and end; the password comes "
+                           "from the desktop's secret store, else from standard input."));
+    const QCommandLineOption acceptDeletions(
+        QStringLiteral("accept-deletions"),
+        QCoreApplication::translate("CommandLine",
+                                    "With --sync-now: where one side lost all its tasks, take "
+                                    "that as deletions on the other."));
+    const QCommandLineOption syncStop(
+        QStringLiteral("sync-stop"),
+        QCoreApplication::translate("CommandLine",
+                                    "Stop syncing homework: forget the server and the password."));
+    const QCommandLineOption exportIcs(
+        QStringLiteral("export-ics"),
+        QCoreApplication::translate("CommandLine",
+                                    "Write the homework list to <file> as iCalendar tasks (.ics)."),
+        QStringLiteral("file"));
+    parser.addOptions({help, version, tray, syncSetup, user, taskList, plainHttp, syncNow,
+                       acceptDeletions, syncStop, exportIcs});
     for (const char* name : QtOptionsWithValue)
         parser.addOption(Hidden({QString::fromLatin1(name), QString(), QStringLiteral("value")}));
     for (const char* name : QtFlags)
@@ -70,6 +146,28 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     } else if (parser.isSet(version)) {
         command.action = CommandLine::Action::ShowVersion;
     } else {
+        ReadWork(parser, command,
+                 {{syncSetup, CommandLine::Action::SyncSetup},
+                  {syncNow, CommandLine::Action::SyncNow},
+                  {syncStop, CommandLine::Action::SyncStop},
+                  {exportIcs, CommandLine::Action::ExportIcs}},
+                 {{user, CommandLine::Action::SyncSetup},
+                  {taskList, CommandLine::Action::SyncSetup},
+                  {plainHttp, CommandLine::Action::SyncSetup},
+                  {acceptDeletions, CommandLine::Action::SyncNow}});
+        if (command.action == CommandLine::Action::SyncSetup) {
+            command.server = parser.value(syncSetup);
+            command.user = parser.value(user);
+            command.taskList = parser.value(taskList);
+            command.allowPlainHttp = parser.isSet(plainHttp);
+            if (command.user.isEmpty()) {
+                command.action = CommandLine::Action::Refuse;
+                command.text =
+                    QCoreApplication::translate("CommandLine", "--sync-setup needs --user NAME.");
+            }
+        }
+        command.acceptDeletions = parser.isSet(acceptDeletions);
+        command.file = parser.value(exportIcs);
         command.startInTray = parser.isSet(tray);
     }
     if (command.action == CommandLine::Action::Refuse) {

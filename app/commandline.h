@@ -2,7 +2,8 @@
 // The command line, read before anything needs a display: --help and
 // --version answer and end the run at once, from a text console too, and
 // --tray starts the program hidden in the notification area, as an autostart
-// entry does at login.
+// entry does at login. The homework sync's options (--sync-setup, --sync-now,
+// --sync-stop) and --export-ics do their work without a window and end.
 
 #include <QString>
 #include <QStringList>
@@ -15,9 +16,25 @@ struct CommandLine {
         ShowHelp,
         ShowVersion,
         Refuse, // an option or argument the program does not know
+        // The homework sync and export, without any window.
+        SyncSetup,
+        SyncNow,
+        SyncStop,
+        ExportIcs,
     };
     Action action = Action::Run;
     bool startInTray = false;
+    // SyncSetup: the server's address, the user, the task list chosen (by
+    // name or address; empty: the first, or a new "Homework") and whether
+    // the user accepted plain HTTP to another computer.
+    QString server;
+    QString user;
+    QString taskList;
+    bool allowPlainHttp = false;
+    // SyncNow: take one side's loss of every task as deletions.
+    bool acceptDeletions = false;
+    // ExportIcs: the file to write.
+    QString file;
     // ShowHelp: the help; Refuse: what is wrong, for the error stream.
     QString text;
     // How the process ends when the action is not Run.

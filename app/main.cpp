@@ -1,6 +1,7 @@
 #include "application.h"
 #include "commandline.h"
 #include "datafolder.h"
+#include "synccommands.h"
 #include "systemservices.h"
 #include "translations.h"
 
@@ -81,6 +82,11 @@ int main(int argc, char** argv)
     case CommandLine::Action::ShowVersion:
         Print(stdout, VersionText(DataFolderText(services), services.whyNoWaking()));
         break;
+    case CommandLine::Action::SyncSetup:
+    case CommandLine::Action::SyncNow:
+    case CommandLine::Action::SyncStop:
+    case CommandLine::Action::ExportIcs:
+        return RunSyncCommand(answer, services);
     case CommandLine::Action::Run:
         break;
     }

@@ -56,6 +56,7 @@ const QString AlarmTimes = QStringLiteral("alarm.dat");
 const QString AlarmSound = QStringLiteral("alarmfile.dat");
 const QString AlarmChoices = QStringLiteral("alarmchoices.dat");
 const QString DefaultSound = QStringLiteral("alarm.wav");
+const QString HomeworkSync = QStringLiteral("hwsync.json");
 } // namespace DataFile
 
 namespace

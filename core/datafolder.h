@@ -33,6 +33,7 @@ extern const QString AlarmTimes;    // "alarm.dat"
 extern const QString AlarmSound;    // "alarmfile.dat"
 extern const QString AlarmChoices;  // "alarmchoices.dat"
 extern const QString DefaultSound;  // "alarm.wav", only ever read
+extern const QString HomeworkSync;  // "hwsync.json", the homework sync's state
 } // namespace DataFile
 
 // The data files with a load and save step each, in the order a run reads

@@ -10,7 +10,7 @@ root=$PWD
 build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
 total=${FUZZ_SECONDS:-60}
 targets=(fuzz_textfile fuzz_homework fuzz_studentrecord fuzz_picture fuzz_loadsteps fuzz_alarmtimes
-  fuzz_wav fuzz_wakeline)
+  fuzz_wav fuzz_wakeline fuzz_taskitem fuzz_syncstate)
 [ $# -gt 0 ] && targets=("$@")
 
 bash scripts/setup-clang.sh

@@ -8,6 +8,7 @@
 // fake clock and record sounds and notifications without ever blocking on a
 // modal window, a sound card or a desktop.
 
+#include "caldav.h"
 #include "servicetypes.h"
 
 #include <QDateTime>
@@ -17,6 +18,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 class QSystemTrayIcon;
@@ -80,6 +83,12 @@ public:
 
     // A modal question with Yes (the default) and No; true for Yes.
     virtual bool askYesNo(const QString& text) = 0;
+    // A modal question with a button for each choice, the last one being
+    // the way out; the index chosen (closing the box chooses the last).
+    virtual int askChoice(const QString& text, const QStringList& choices) = 0;
+    // A modal box asking for a password, its text hidden; nothing when the
+    // user cancels.
+    virtual std::optional<QString> askPassword(const QString& text) = 0;
 
     // One running copy per data folder: claims the folder (with its
     // trailing separator) for this run, or asks the copy that owns it to
@@ -153,6 +162,19 @@ public:
     // From now on, a termination request from the system (SIGTERM, SIGINT,
     // SIGHUP on POSIX) arrives as terminationRequested(), between events.
     virtual void watchTerminationRequests() = 0;
+
+    // A CalDAV client for the server at url, as user with password; the
+    // user accepted plain HTTP to another computer where plainHttp. Nothing
+    // is sent before it is asked.
+    virtual std::unique_ptr<core::CalDav> calDav(const QUrl& url, const QString& user,
+                                                 const QString& password, bool plainHttp) = 0;
+    // The desktop's secret store, under the program's name; each answer
+    // comes later, from the event loop.
+    virtual void readSecret(const QString& key, std::function<void(const SecretAnswer&)> done) = 0;
+    virtual void writeSecret(const QString& key, const QString& secret,
+                             std::function<void(const SecretAnswer&)> done) = 0;
+    virtual void forgetSecret(const QString& key,
+                              std::function<void(const SecretAnswer&)> done) = 0;
 
 signals:
     // A sound should be playing but no audio output took it.

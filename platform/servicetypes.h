@@ -38,6 +38,18 @@ struct FolderClaim {
     QString otherComputer;
 };
 
+// What the desktop's secret store answered.
+struct SecretAnswer {
+    enum Status {
+        Done,     // read (secret holds it), written or forgotten
+        NotFound, // nothing kept under the key
+        NoStore,  // no store, or it refused: detail says why
+    };
+    Status status = NoStore;
+    QString secret;
+    QString detail;
+};
+
 // The user's own folders, where a file dialog opens when the program knows
 // no better place.
 enum class StandardFolder { Home, Pictures, Music };

@@ -290,6 +290,34 @@ SingleCopy::Claim SingleCopy::claim()
     return claimFolder(false);
 }
 
+bool SingleCopy::claimQuietly()
+{
+    for (int removed = 0;;) {
+        switch (lock->tryLock(false)) {
+        case LockFile::State::Ours:
+            return true;
+        case LockFile::State::Held:
+        case LockFile::State::Foreign:
+            return false;
+        case LockFile::State::NotUsers:
+            if (removed++ < 3 && lock->removeStranger())
+                continue;
+            [[fallthrough]];
+        case LockFile::State::Unwritable: {
+            // A running copy that could not lock the folder either holds the
+            // same lock in the sockets' private folders.
+            localLocks.clear();
+            bool held = false;
+            for (const QString& name : std::as_const(serverNames)) {
+                localLocks.push_back(std::make_unique<LockFile>(name + QStringLiteral(".lock")));
+                held = held || localLocks.back()->tryLock(false) == LockFile::State::Held;
+            }
+            return !held;
+        }
+        }
+    }
+}
+
 SingleCopy::Claim SingleCopy::takeOver()
 {
     return claimFolder(true);

@@ -60,6 +60,12 @@ public:
     // handed over to instead.
     Claim takeOver();
 
+    // For a run without a window (the command line's sync): takes the
+    // folder where nobody holds it, without listening for later starts;
+    // never asks a copy to come forward nor waits for one. False where
+    // another copy, here or on another computer, holds it.
+    bool claimQuietly();
+
     // From now on later starts are not answered but wait for this run to
     // end: a run that is saving its last must not be handed over to.
     void stopAnswering();

@@ -2,12 +2,14 @@
 
 #include "appinfo.h"
 #include "autostart.h"
+#include "caldavclient.h"
 #include "executable.h"
 #include "fonts.h"
 #include "keepawake.h"
 #include "languages.h"
 #include "notifications.h"
 #include "ownership.h"
+#include "secretstore.h"
 #include "singlecopy.h"
 #include "soundoutput.h"
 #include "termination.h"
@@ -19,8 +21,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
@@ -219,6 +224,32 @@ bool SystemServices::askYesNo(const QString& text)
     return box.exec() == QMessageBox::Yes;
 }
 
+int SystemServices::askChoice(const QString& text, const QStringList& choices)
+{
+    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), text);
+    QList<QPushButton*> buttons;
+    for (qsizetype i = 0; i < choices.size(); ++i) {
+        const bool wayOut = i == choices.size() - 1;
+        buttons.append(
+            box.addButton(choices[i], wayOut ? QMessageBox::RejectRole : QMessageBox::AcceptRole));
+        if (wayOut)
+            box.setEscapeButton(buttons.last());
+    }
+    box.exec();
+    const qsizetype chosen = buttons.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
+    return chosen < 0 ? int(choices.size()) - 1 : int(chosen);
+}
+
+std::optional<QString> SystemServices::askPassword(const QString& text)
+{
+    bool given = false;
+    const QString password = QInputDialog::getText(nullptr, QCoreApplication::applicationName(),
+                                                   text, QLineEdit::Password, QString(), &given);
+    if (!given)
+        return std::nullopt;
+    return password;
+}
+
 FolderClaim SystemServices::claimDataFolder(const QString& folder)
 {
     delete singleCopy;
@@ -343,6 +374,40 @@ QList<int> SystemServices::registerDesignFont()
 QStringList SystemServices::userLanguages()
 {
     return UserLanguages();
+}
+
+std::unique_ptr<core::CalDav> SystemServices::calDav(const QUrl& url, const QString& user,
+                                                     const QString& password, bool plainHttp)
+{
+    return std::make_unique<CalDavClient>(url, user, password, plainHttp);
+}
+
+void SystemServices::readSecret(const QString& key, std::function<void(const SecretAnswer&)> done)
+{
+    ReadSecret(key, done);
+}
+
+void SystemServices::writeSecret(const QString& key, const QString& secret,
+                                 std::function<void(const SecretAnswer&)> done)
+{
+    WriteSecret(key, secret, done);
+}
+
+void SystemServices::forgetSecret(const QString& key, std::function<void(const SecretAnswer&)> done)
+{
+    ForgetSecret(key, done);
+}
+
+std::optional<QString> SystemServices::readPassword(const QString& prompt)
+{
+    return ReadHiddenLine(prompt);
+}
+
+bool SystemServices::claimDataFolderQuietly(const QString& folder)
+{
+    delete singleCopy;
+    singleCopy = new SingleCopy(folder, PrivateServerName(folder), 15000, this);
+    return singleCopy->claimQuietly();
 }
 
 void SystemServices::watchTerminationRequests()

@@ -36,6 +36,8 @@ public:
     void prepareSound(const QString& path) override;
     SoundStatus soundStatus() const override;
     bool askYesNo(const QString& text) override;
+    int askChoice(const QString& text, const QStringList& choices) override;
+    std::optional<QString> askPassword(const QString& text) override;
     FolderClaim claimDataFolder(const QString& folder) override;
     FolderClaim takeOverDataFolder() override;
     void stopAnsweringStarts() override;
@@ -53,6 +55,21 @@ public:
     QList<int> registerDesignFont() override;
     QStringList userLanguages() override;
     void watchTerminationRequests() override;
+    std::unique_ptr<core::CalDav> calDav(const QUrl& url, const QString& user,
+                                         const QString& password, bool plainHttp) override;
+    void readSecret(const QString& key, std::function<void(const SecretAnswer&)> done) override;
+    void writeSecret(const QString& key, const QString& secret,
+                     std::function<void(const SecretAnswer&)> done) override;
+    void forgetSecret(const QString& key, std::function<void(const SecretAnswer&)> done) override;
+
+    // For the command line. A password typed at the terminal without showing
+    // it, or the first line of standard input; nothing at its end.
+    std::optional<QString> readPassword(const QString& prompt);
+    // Claims the data folder for a run without a window, as a start does,
+    // but neither asks a running copy to come forward nor waits for it:
+    // false where another copy holds the folder. The claim lasts as long
+    // as this object.
+    bool claimDataFolderQuietly(const QString& folder);
     bool startsAtLogin() override;
     bool setStartsAtLogin(bool start) override;
 

@@ -30,6 +30,9 @@ packages=(
   dpkg-dev file
   # setcap, to give the wake helper its capability.
   libcap2-bin
+  # The homework sync: iCalendar (libical) and the desktop's secret store
+  # (QtKeychain).
+  libical-dev qtkeychain-qt6-dev
 )
 
 # Testing, besides.
@@ -55,6 +58,9 @@ test_packages=(
   # The installed files' checks, and Debian's checks of the package:
   # lintian, and hardening-check from devscripts.
   desktop-file-utils appstream lintian devscripts
+  # The homework sync's tests: a real CalDAV server, and the phone's side in
+  # Python.
+  radicale python3-caldav python3-icalendar
 )
 
 case ${1:-} in

@@ -88,6 +88,26 @@ void TestApp::commandLine_data()
                                  << "Unexpected argument 'notes.txt'";
     QTest::newRow("a value missing") << QStringList{"-platform"} << Action::Refuse << false << 2
                                      << "Missing value after '-platform'";
+    QTest::newRow("--sync-setup") << QStringList{"--sync-setup", "https://dav.example", "--user",
+                                                 "ana", "--allow-plain-http"}
+                                  << Action::SyncSetup << false << 0 << "";
+    QTest::newRow("--sync-setup without --user")
+        << QStringList{"--sync-setup", "https://dav.example"} << Action::Refuse << false << 2
+        << "--sync-setup needs --user NAME.";
+    QTest::newRow("--sync-now") << QStringList{"--sync-now", "--accept-deletions"}
+                                << Action::SyncNow << false << 0 << "";
+    QTest::newRow("--sync-stop") << QStringList{"--sync-stop"} << Action::SyncStop << false << 0
+                                 << "";
+    QTest::newRow("--export-ics") << QStringList{"--export-ics", "hw.ics"} << Action::ExportIcs
+                                  << false << 0 << "";
+    QTest::newRow("two kinds of work") << QStringList{"--sync-now", "--export-ics", "hw.ics"}
+                                       << Action::Refuse << false << 2 << "Give only one of";
+    QTest::newRow("--user without --sync-setup")
+        << QStringList{"--sync-now", "--user", "ana"} << Action::Refuse << false << 2
+        << "--user goes only with --sync-setup.";
+    QTest::newRow("--accept-deletions without --sync-now")
+        << QStringList{"--accept-deletions"} << Action::Refuse << false << 2
+        << "--accept-deletions goes only with --sync-now.";
 }
 
 void TestApp::commandLine()

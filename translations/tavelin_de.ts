@@ -245,6 +245,61 @@ Tavelin trotzdem hier starten?</translation>
     </message>
 </context>
 <context>
+    <name>CalDav</name>
+    <message>
+        <source>%1 is no server address: it must start with https://.</source>
+        <translation>%1 ist keine Serveradresse: Sie muss mit https:// beginnen.</translation>
+    </message>
+    <message>
+        <source>%1 uses plain HTTP: anyone on the network between this computer and the server could read your password and your homework, and change them. Tavelin uses plain HTTP only to this computer, unless you accept that risk.</source>
+        <translation>%1 verwendet unverschlüsseltes HTTP: Jeder im Netz zwischen diesem Computer und dem Server könnte Ihr Passwort und Ihre Hausaufgaben lesen und ändern. Tavelin verwendet unverschlüsseltes HTTP nur zu diesem Computer, es sei denn, Sie nehmen dieses Risiko in Kauf.</translation>
+    </message>
+    <message>
+        <source>The server %1 sent an answer larger than Tavelin accepts.</source>
+        <translation>Der Server %1 hat eine größere Antwort geschickt, als Tavelin annimmt.</translation>
+    </message>
+    <message>
+        <source>The server %1 could not prove who it is: its certificate is not valid (%2). Tavelin sent it nothing.</source>
+        <translation>Der Server %1 konnte nicht nachweisen, wer er ist: Sein Zertifikat ist nicht gültig (%2). Tavelin hat ihm nichts geschickt.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not accept the user name or password.</source>
+        <translation>Der Server %1 hat den Benutzernamen oder das Passwort nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>There is no task list at %1.</source>
+        <translation>Unter %1 gibt es keine Aufgabenliste.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer in time.</source>
+        <translation>Der Server %1 hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The server %1 cannot be reached: %2</source>
+        <translation>Der Server %1 ist nicht erreichbar: %2</translation>
+    </message>
+    <message>
+        <source>The server %1 answered with an error: %2 %3</source>
+        <translation>Der Server %1 hat mit einem Fehler geantwortet: %2 %3</translation>
+    </message>
+    <message>
+        <source>The server %1 sends Tavelin round in circles.</source>
+        <translation>Der Server %1 leitet Tavelin im Kreis herum.</translation>
+    </message>
+    <message>
+        <source>No CalDAV server was found at %1.</source>
+        <translation>Unter %1 wurde kein CalDAV-Server gefunden.</translation>
+    </message>
+    <message>
+        <source>The server %1 keeps no calendars for this user.</source>
+        <translation>Der Server %1 führt keine Kalender für diesen Benutzer.</translation>
+    </message>
+    <message>
+        <source>The server %1 gave an answer Tavelin cannot read.</source>
+        <translation>Der Server %1 hat eine Antwort gegeben, die Tavelin nicht lesen kann.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Tavelin: a student&apos;s organiser with a record, a time table, notes, homework and an alarm clock.</source>
@@ -320,6 +375,51 @@ Datenordner: %4
 </source>
         <translation>Aufwecken aus dem Ruhezustand: %1
 </translation>
+    </message>
+    <message>
+        <source>Give only one of --sync-setup, --sync-now, --sync-stop and --export-ics.</source>
+        <translation>Geben Sie nur eine der Optionen --sync-setup, --sync-now, --sync-stop und --export-ics an.</translation>
+    </message>
+    <message>
+        <source>--%1 goes only with %2.</source>
+        <extracomment>%1 is an option such as --user, %2 the one it goes with.</extracomment>
+        <translation>--%1 geht nur zusammen mit %2.</translation>
+    </message>
+    <message>
+        <source>Set up the homework sync with the CalDAV server at &lt;url&gt;, as --user, the password read from standard input; lists the task lists found and picks one, or makes one named &quot;Homework&quot;.</source>
+        <translation>Den Hausaufgaben-Abgleich mit dem CalDAV-Server unter &lt;url&gt; als --user einrichten, das Passwort von der Standardeingabe gelesen; zeigt die gefundenen Aufgabenlisten und wählt eine, oder legt eine namens „Hausaufgaben“ an.</translation>
+    </message>
+    <message>
+        <source>The user name on the server, for --sync-setup.</source>
+        <translation>Der Benutzername auf dem Server, für --sync-setup.</translation>
+    </message>
+    <message>
+        <source>With --sync-setup: the task list to sync with, by name or address; made when there is none of that name.</source>
+        <translation>Mit --sync-setup: die abzugleichende Aufgabenliste, nach Name oder Adresse; sie wird angelegt, wenn es keine mit diesem Namen gibt.</translation>
+    </message>
+    <message>
+        <source>With --sync-setup: accept an http:// address of another computer, although anyone on the network could read and change the password and the homework sent.</source>
+        <translation>Mit --sync-setup: eine http://-Adresse eines anderen Computers annehmen, obwohl jeder im Netz das Passwort und die gesendeten Hausaufgaben lesen und ändern könnte.</translation>
+    </message>
+    <message>
+        <source>Sync the homework list with the server and end; the password comes from the desktop&apos;s secret store, else from standard input.</source>
+        <translation>Die Hausaufgabenliste mit dem Server abgleichen und beenden; das Passwort kommt aus dem Passwortspeicher der Arbeitsumgebung, sonst von der Standardeingabe.</translation>
+    </message>
+    <message>
+        <source>With --sync-now: where one side lost all its tasks, take that as deletions on the other.</source>
+        <translation>Mit --sync-now: Hat eine Seite alle ihre Aufgaben verloren, gilt das als Löschungen auf der anderen.</translation>
+    </message>
+    <message>
+        <source>Stop syncing homework: forget the server and the password.</source>
+        <translation>Den Hausaufgaben-Abgleich beenden: Server und Passwort vergessen.</translation>
+    </message>
+    <message>
+        <source>Write the homework list to &lt;file&gt; as iCalendar tasks (.ics).</source>
+        <translation>Die Hausaufgabenliste als iCalendar-Aufgaben (.ics) in &lt;file&gt; schreiben.</translation>
+    </message>
+    <message>
+        <source>--sync-setup needs --user NAME.</source>
+        <translation>--sync-setup braucht --user NAME.</translation>
     </message>
 </context>
 <context>
@@ -560,6 +660,118 @@ Es wurde nichts gelesen oder geschrieben; Tavelin wird jetzt beendet.</translati
     </message>
 </context>
 <context>
+    <name>HomeworkSyncer</name>
+    <message>
+        <source>Synced %1</source>
+        <translation>Synchronisiert %1</translation>
+    </message>
+    <message>
+        <source>Not synced yet</source>
+        <translation>Noch nicht synchronisiert</translation>
+    </message>
+    <message>
+        <source>The password of %1 for the homework sync with %2:</source>
+        <translation>Das Passwort von %1 für den Hausaufgaben-Abgleich mit %2:</translation>
+    </message>
+    <message>
+        <source>Not synced: no password</source>
+        <translation>Nicht synchronisiert: kein Passwort</translation>
+    </message>
+    <message>
+        <source> (conflict)</source>
+        <translation> (Konflikt)</translation>
+    </message>
+    <message>
+        <source>Not synced: %1 cannot be written</source>
+        <translation>Nicht synchronisiert: %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The server refused the password of %1. The password for the homework sync with %2:</source>
+        <translation>Der Server hat das Passwort von %1 abgelehnt. Das Passwort für den Hausaufgaben-Abgleich mit %2:</translation>
+    </message>
+    <message>
+        <source>server not reachable</source>
+        <translation>Server nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>falsches Passwort</translation>
+    </message>
+    <message>
+        <source>certificate not valid</source>
+        <translation>Zertifikat ungültig</translation>
+    </message>
+    <message>
+        <source>task list gone</source>
+        <translation>Aufgabenliste nicht mehr vorhanden</translation>
+    </message>
+    <message>
+        <source>plain HTTP not accepted</source>
+        <translation>unverschlüsseltes HTTP nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>the server answered with an error</source>
+        <translation>der Server meldete einen Fehler</translation>
+    </message>
+    <message>
+        <source>Not synced since %1: %2</source>
+        <translation>Nicht synchronisiert seit %1: %2</translation>
+    </message>
+    <message>
+        <source>Not synced yet: %1</source>
+        <translation>Noch nicht synchronisiert: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The task list on the server has none of the %n homework synced before.</source>
+        <translation>
+            <numerusform>Die Aufgabenliste auf dem Server enthält die %n zuvor synchronisierte Hausaufgabe nicht mehr.</numerusform>
+            <numerusform>Die Aufgabenliste auf dem Server enthält keine der %n zuvor synchronisierten Hausaufgaben mehr.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The homework list here has none of the %n homework synced before.</source>
+        <translation>
+            <numerusform>Die Hausaufgabenliste hier enthält die %n zuvor synchronisierte Hausaufgabe nicht mehr.</numerusform>
+            <numerusform>Die Hausaufgabenliste hier enthält keine der %n zuvor synchronisierten Hausaufgaben mehr.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove them here too</source>
+        <translation>Auch hier entfernen</translation>
+    </message>
+    <message>
+        <source>Send them to the server again</source>
+        <translation>Erneut an den Server senden</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Nicht jetzt</translation>
+    </message>
+    <message>
+        <source>Mark them completed on the server</source>
+        <translation>Auf dem Server als erledigt markieren</translation>
+    </message>
+    <message>
+        <source>Bring them back</source>
+        <translation>Zurückholen</translation>
+    </message>
+    <message>
+        <source>Not synced: waiting for your answer</source>
+        <translation>Nicht synchronisiert: wartet auf Ihre Antwort</translation>
+    </message>
+</context>
+<context>
+    <name>HomeworkTask</name>
+    <message>
+        <source>it is not iCalendar data</source>
+        <translation>es sind keine iCalendar-Daten</translation>
+    </message>
+    <message>
+        <source>its task has no UID</source>
+        <translation>seine Aufgabe hat keine UID</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Student Information</source>
@@ -760,6 +972,171 @@ Es wurde nichts gelesen oder geschrieben; Tavelin wird jetzt beendet.</translati
     <message>
         <source>Choose the student photo</source>
         <translation>Foto des Schülers auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>SyncCommands</name>
+    <message>
+        <source>Tavelin is running with the data in %1, so nothing was done here. Use the running Tavelin, or close it and try again.</source>
+        <translation>Tavelin läuft mit den Daten in %1, deshalb wurde hier nichts getan. Verwenden Sie das laufende Tavelin, oder schließen Sie es und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>To accept the risk, add --allow-plain-http.</source>
+        <translation>Um das Risiko in Kauf zu nehmen, fügen Sie --allow-plain-http hinzu.</translation>
+    </message>
+    <message>
+        <source>Password for %1 at %2: </source>
+        <translation>Passwort für %1 auf %2: </translation>
+    </message>
+    <message>
+        <source>%1 in %2 is a link that another user put there. Tavelin neither reads nor writes through it.</source>
+        <translation>%1 in %2 ist eine Verknüpfung, die ein anderer Benutzer dort angelegt hat. Tavelin liest und schreibt nicht darüber.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 cannot be read, so nothing was done.</source>
+        <translation>%1 in %2 kann nicht gelesen werden, deshalb wurde nichts getan.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 could not be written (the disk may be full, or the folder read-only). The server&apos;s changes come again at the next sync.</source>
+        <translation>%1 in %2 konnte nicht geschrieben werden (der Datenträger ist vielleicht voll oder der Ordner schreibgeschützt). Die Änderungen des Servers kommen beim nächsten Abgleich wieder.</translation>
+    </message>
+    <message>
+        <source>The sync&apos;s state could not be written to %1 (the disk may be full, or the folder read-only).</source>
+        <translation>Der Stand des Abgleichs konnte nicht nach %1 geschrieben werden (der Datenträger ist vielleicht voll oder der Ordner schreibgeschützt).</translation>
+    </message>
+    <message>
+        <source>Homework</source>
+        <translation>Hausaufgaben</translation>
+    </message>
+    <message>
+        <source>No password was given on standard input.</source>
+        <translation>Auf der Standardeingabe wurde kein Passwort angegeben.</translation>
+    </message>
+    <message>
+        <source>No task lists were found at %1.</source>
+        <translation>Unter %1 wurden keine Aufgabenlisten gefunden.</translation>
+    </message>
+    <message>
+        <source>Task lists found at %1:</source>
+        <translation>Unter %1 gefundene Aufgabenlisten:</translation>
+    </message>
+    <message>
+        <source>Made the task list &quot;%1&quot; &lt;%2&gt;.</source>
+        <translation>Aufgabenliste „%1“ &lt;%2&gt; angelegt.</translation>
+    </message>
+    <message>
+        <source>The password is kept in the desktop&apos;s secret store.</source>
+        <translation>Das Passwort wird im Passwortspeicher der Arbeitsumgebung aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The desktop has no secret store to keep the password in (%1), so Tavelin asks for it at each sync: give it on standard input to tavelin --sync-now.</source>
+        <translation>Die Arbeitsumgebung hat keinen Passwortspeicher für das Passwort (%1), deshalb fragt Tavelin bei jedem Abgleich danach: Geben Sie es tavelin --sync-now auf der Standardeingabe.</translation>
+    </message>
+    <message>
+        <source>Homework is synced with &quot;%1&quot;. Run tavelin --sync-now to sync.</source>
+        <translation>Die Hausaufgaben werden mit „%1“ abgeglichen. Führen Sie tavelin --sync-now aus, um abzugleichen.</translation>
+    </message>
+    <message>
+        <source>Homework sync is not set up: run tavelin --sync-setup URL --user NAME first.</source>
+        <translation>Der Hausaufgaben-Abgleich ist nicht eingerichtet: Führen Sie zuerst tavelin --sync-setup URL --user NAME aus.</translation>
+    </message>
+    <message>
+        <source>No password: the desktop&apos;s secret store keeps none for this server, and none was given on standard input.</source>
+        <translation>Kein Passwort: Der Passwortspeicher der Arbeitsumgebung hat keines für diesen Server, und auf der Standardeingabe wurde keines angegeben.</translation>
+    </message>
+    <message>
+        <source> (conflict)</source>
+        <extracomment>Ends the name of the homework that keeps this computer&apos;s version of a task changed here and elsewhere; the leading space separates it.</extracomment>
+        <translation> (Konflikt)</translation>
+    </message>
+    <message>
+        <source>Nothing was synced.</source>
+        <translation>Es wurde nichts abgeglichen.</translation>
+    </message>
+    <message>
+        <source>Skipped an item the server holds, which cannot be read: %1</source>
+        <translation>Ein Eintrag auf dem Server, der nicht gelesen werden kann, wurde übersprungen: %1</translation>
+    </message>
+    <message>
+        <source>Synced with &quot;%1&quot;: %2, %3, %4.</source>
+        <translation>Mit „%1“ abgeglichen: %2, %3, %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sent</source>
+        <translation>
+            <numerusform>%n gesendet</numerusform>
+            <numerusform>%n gesendet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n received</source>
+        <translation>
+            <numerusform>%n empfangen</numerusform>
+            <numerusform>%n empfangen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conflicts</source>
+        <translation>
+            <numerusform>%n Konflikt</numerusform>
+            <numerusform>%n Konflikte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some changes could not be sent; they are sent at the next sync.</source>
+        <translation>Einige Änderungen konnten nicht gesendet werden; sie werden beim nächsten Abgleich gesendet.</translation>
+    </message>
+    <message>
+        <source>Homework sync is not set up.</source>
+        <translation>Der Hausaufgaben-Abgleich ist nicht eingerichtet.</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed.</source>
+        <translation>%1 konnte nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>Homework is no longer synced, and the password is forgotten. The tasks on the server and the list here stay as they are.</source>
+        <translation>Die Hausaufgaben werden nicht mehr abgeglichen, und das Passwort ist vergessen. Die Aufgaben auf dem Server und die Liste hier bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>%1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wrote %n homework to %1.</source>
+        <translation>
+            <numerusform>%n Hausaufgabe nach %1 geschrieben.</numerusform>
+            <numerusform>%n Hausaufgaben nach %1 geschrieben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The server has none of the %n tasks synced last time: it may have lost them, or they were removed elsewhere. Nothing was changed.</source>
+        <translation>
+            <numerusform>Der Server hat keine der %n beim letzten Abgleich abgeglichenen Aufgaben mehr: Er hat sie vielleicht verloren, oder sie wurden anderswo entfernt. Es wurde nichts geändert.</numerusform>
+            <numerusform>Der Server hat keine der %n beim letzten Abgleich abgeglichenen Aufgaben mehr: Er hat sie vielleicht verloren, oder sie wurden anderswo entfernt. Es wurde nichts geändert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>To remove them here too, run tavelin --sync-now --accept-deletions; to send them to the server again, set up the sync again with tavelin --sync-setup.</source>
+        <translation>Um sie auch hier zu entfernen, führen Sie tavelin --sync-now --accept-deletions aus; um sie erneut an den Server zu senden, richten Sie den Abgleich mit tavelin --sync-setup neu ein.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The homework list here is empty, but %n tasks were synced last time. Nothing was changed.</source>
+        <translation>
+            <numerusform>Die Hausaufgabenliste hier ist leer, aber beim letzten Abgleich wurde %n Aufgabe abgeglichen. Es wurde nichts geändert.</numerusform>
+            <numerusform>Die Hausaufgabenliste hier ist leer, aber beim letzten Abgleich wurden %n Aufgaben abgeglichen. Es wurde nichts geändert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>To mark them all completed on the server, run tavelin --sync-now --accept-deletions; to have them back here, set up the sync again with tavelin --sync-setup.</source>
+        <translation>Um sie alle auf dem Server als erledigt zu markieren, führen Sie tavelin --sync-now --accept-deletions aus; um sie hier zurückzubekommen, richten Sie den Abgleich mit tavelin --sync-setup neu ein.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncState</name>
+    <message>
+        <source>The homework sync&apos;s settings in %1 are damaged or cannot be read, so homework is not synced. Set up the sync again to go on; nothing in your homework list is lost.</source>
+        <translation>Die Einstellungen des Hausaufgaben-Abgleichs in %1 sind beschädigt oder nicht lesbar, deshalb werden die Hausaufgaben nicht abgeglichen. Richten Sie den Abgleich neu ein, um fortzufahren; in Ihrer Hausaufgabenliste geht nichts verloren.</translation>
     </message>
 </context>
 <context>

@@ -245,6 +245,61 @@ Start Tavelin here anyway?</source>
     </message>
 </context>
 <context>
+    <name>CalDav</name>
+    <message>
+        <source>%1 is no server address: it must start with https://.</source>
+        <translation>%1 no es una dirección de servidor: debe empezar por https://.</translation>
+    </message>
+    <message>
+        <source>%1 uses plain HTTP: anyone on the network between this computer and the server could read your password and your homework, and change them. Tavelin uses plain HTTP only to this computer, unless you accept that risk.</source>
+        <translation>%1 usa HTTP sin cifrar: cualquiera en la red entre este ordenador y el servidor podría leer y cambiar su contraseña y sus deberes. Tavelin solo usa HTTP sin cifrar hacia este ordenador, salvo que usted acepte ese riesgo.</translation>
+    </message>
+    <message>
+        <source>The server %1 sent an answer larger than Tavelin accepts.</source>
+        <translation>El servidor %1 envió una respuesta mayor de lo que Tavelin acepta.</translation>
+    </message>
+    <message>
+        <source>The server %1 could not prove who it is: its certificate is not valid (%2). Tavelin sent it nothing.</source>
+        <translation>El servidor %1 no pudo demostrar quién es: su certificado no es válido (%2). Tavelin no le envió nada.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not accept the user name or password.</source>
+        <translation>El servidor %1 no aceptó el nombre de usuario o la contraseña.</translation>
+    </message>
+    <message>
+        <source>There is no task list at %1.</source>
+        <translation>No hay ninguna lista de tareas en %1.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer in time.</source>
+        <translation>El servidor %1 no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>The server %1 cannot be reached: %2</source>
+        <translation>No se puede llegar al servidor %1: %2</translation>
+    </message>
+    <message>
+        <source>The server %1 answered with an error: %2 %3</source>
+        <translation>El servidor %1 respondió con un error: %2 %3</translation>
+    </message>
+    <message>
+        <source>The server %1 sends Tavelin round in circles.</source>
+        <translation>El servidor %1 hace que Tavelin dé vueltas en círculo.</translation>
+    </message>
+    <message>
+        <source>No CalDAV server was found at %1.</source>
+        <translation>No se encontró ningún servidor CalDAV en %1.</translation>
+    </message>
+    <message>
+        <source>The server %1 keeps no calendars for this user.</source>
+        <translation>El servidor %1 no tiene calendarios para este usuario.</translation>
+    </message>
+    <message>
+        <source>The server %1 gave an answer Tavelin cannot read.</source>
+        <translation>El servidor %1 dio una respuesta que Tavelin no puede leer.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Tavelin: a student&apos;s organiser with a record, a time table, notes, homework and an alarm clock.</source>
@@ -320,6 +375,51 @@ Carpeta de datos: %4
 </source>
         <translation>Despertar de la suspensión: %1
 </translation>
+    </message>
+    <message>
+        <source>Give only one of --sync-setup, --sync-now, --sync-stop and --export-ics.</source>
+        <translation>Indique solo una de las opciones --sync-setup, --sync-now, --sync-stop y --export-ics.</translation>
+    </message>
+    <message>
+        <source>--%1 goes only with %2.</source>
+        <extracomment>%1 is an option such as --user, %2 the one it goes with.</extracomment>
+        <translation>--%1 solo va junto con %2.</translation>
+    </message>
+    <message>
+        <source>Set up the homework sync with the CalDAV server at &lt;url&gt;, as --user, the password read from standard input; lists the task lists found and picks one, or makes one named &quot;Homework&quot;.</source>
+        <translation>Configurar la sincronización de los deberes con el servidor CalDAV en &lt;url&gt;, como --user, leyendo la contraseña de la entrada estándar; muestra las listas de tareas encontradas y elige una, o crea una llamada «Deberes».</translation>
+    </message>
+    <message>
+        <source>The user name on the server, for --sync-setup.</source>
+        <translation>El nombre de usuario en el servidor, para --sync-setup.</translation>
+    </message>
+    <message>
+        <source>With --sync-setup: the task list to sync with, by name or address; made when there is none of that name.</source>
+        <translation>Con --sync-setup: la lista de tareas con la que sincronizar, por nombre o dirección; se crea si no hay ninguna con ese nombre.</translation>
+    </message>
+    <message>
+        <source>With --sync-setup: accept an http:// address of another computer, although anyone on the network could read and change the password and the homework sent.</source>
+        <translation>Con --sync-setup: aceptar una dirección http:// de otro ordenador, aunque cualquiera en la red podría leer y cambiar la contraseña y los deberes enviados.</translation>
+    </message>
+    <message>
+        <source>Sync the homework list with the server and end; the password comes from the desktop&apos;s secret store, else from standard input.</source>
+        <translation>Sincronizar la lista de deberes con el servidor y terminar; la contraseña viene del almacén de contraseñas del escritorio o, si no, de la entrada estándar.</translation>
+    </message>
+    <message>
+        <source>With --sync-now: where one side lost all its tasks, take that as deletions on the other.</source>
+        <translation>Con --sync-now: si un lado perdió todas sus tareas, tomarlo como borrados en el otro.</translation>
+    </message>
+    <message>
+        <source>Stop syncing homework: forget the server and the password.</source>
+        <translation>Dejar de sincronizar los deberes: olvidar el servidor y la contraseña.</translation>
+    </message>
+    <message>
+        <source>Write the homework list to &lt;file&gt; as iCalendar tasks (.ics).</source>
+        <translation>Escribir la lista de deberes en &lt;file&gt; como tareas iCalendar (.ics).</translation>
+    </message>
+    <message>
+        <source>--sync-setup needs --user NAME.</source>
+        <translation>--sync-setup necesita --user NOMBRE.</translation>
     </message>
 </context>
 <context>
@@ -560,6 +660,118 @@ No se ha leído ni escrito nada, y Tavelin se cerrará ahora.</translation>
     </message>
 </context>
 <context>
+    <name>HomeworkSyncer</name>
+    <message>
+        <source>Synced %1</source>
+        <translation>Sincronizado %1</translation>
+    </message>
+    <message>
+        <source>Not synced yet</source>
+        <translation>Aún no sincronizado</translation>
+    </message>
+    <message>
+        <source>The password of %1 for the homework sync with %2:</source>
+        <translation>La contraseña de %1 para sincronizar los deberes con %2:</translation>
+    </message>
+    <message>
+        <source>Not synced: no password</source>
+        <translation>No sincronizado: sin contraseña</translation>
+    </message>
+    <message>
+        <source> (conflict)</source>
+        <translation> (conflicto)</translation>
+    </message>
+    <message>
+        <source>Not synced: %1 cannot be written</source>
+        <translation>No sincronizado: no se puede escribir %1</translation>
+    </message>
+    <message>
+        <source>The server refused the password of %1. The password for the homework sync with %2:</source>
+        <translation>El servidor rechazó la contraseña de %1. La contraseña para sincronizar los deberes con %2:</translation>
+    </message>
+    <message>
+        <source>server not reachable</source>
+        <translation>servidor no disponible</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>contraseña incorrecta</translation>
+    </message>
+    <message>
+        <source>certificate not valid</source>
+        <translation>certificado no válido</translation>
+    </message>
+    <message>
+        <source>task list gone</source>
+        <translation>la lista de tareas ya no existe</translation>
+    </message>
+    <message>
+        <source>plain HTTP not accepted</source>
+        <translation>HTTP sin cifrar no aceptado</translation>
+    </message>
+    <message>
+        <source>the server answered with an error</source>
+        <translation>el servidor respondió con un error</translation>
+    </message>
+    <message>
+        <source>Not synced since %1: %2</source>
+        <translation>Sin sincronizar desde %1: %2</translation>
+    </message>
+    <message>
+        <source>Not synced yet: %1</source>
+        <translation>Aún no sincronizado: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The task list on the server has none of the %n homework synced before.</source>
+        <translation>
+            <numerusform>La lista de tareas del servidor ya no tiene el deber sincronizado antes (%n).</numerusform>
+            <numerusform>La lista de tareas del servidor ya no tiene ninguno de los %n deberes sincronizados antes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The homework list here has none of the %n homework synced before.</source>
+        <translation>
+            <numerusform>La lista de deberes de aquí ya no tiene el deber sincronizado antes (%n).</numerusform>
+            <numerusform>La lista de deberes de aquí ya no tiene ninguno de los %n deberes sincronizados antes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove them here too</source>
+        <translation>Quitarlos también aquí</translation>
+    </message>
+    <message>
+        <source>Send them to the server again</source>
+        <translation>Enviarlos de nuevo al servidor</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ahora no</translation>
+    </message>
+    <message>
+        <source>Mark them completed on the server</source>
+        <translation>Marcarlos como completados en el servidor</translation>
+    </message>
+    <message>
+        <source>Bring them back</source>
+        <translation>Recuperarlos</translation>
+    </message>
+    <message>
+        <source>Not synced: waiting for your answer</source>
+        <translation>No sincronizado: esperando su respuesta</translation>
+    </message>
+</context>
+<context>
+    <name>HomeworkTask</name>
+    <message>
+        <source>it is not iCalendar data</source>
+        <translation>no son datos iCalendar</translation>
+    </message>
+    <message>
+        <source>its task has no UID</source>
+        <translation>su tarea no tiene UID</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Student Information</source>
@@ -760,6 +972,171 @@ No se ha leído ni escrito nada, y Tavelin se cerrará ahora.</translation>
     <message>
         <source>Choose the student photo</source>
         <translation>Elegir la foto del alumno</translation>
+    </message>
+</context>
+<context>
+    <name>SyncCommands</name>
+    <message>
+        <source>Tavelin is running with the data in %1, so nothing was done here. Use the running Tavelin, or close it and try again.</source>
+        <translation>Tavelin se está ejecutando con los datos de %1, así que aquí no se hizo nada. Use el Tavelin en marcha, o ciérrelo y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>To accept the risk, add --allow-plain-http.</source>
+        <translation>Para aceptar el riesgo, añada --allow-plain-http.</translation>
+    </message>
+    <message>
+        <source>Password for %1 at %2: </source>
+        <translation>Contraseña de %1 en %2: </translation>
+    </message>
+    <message>
+        <source>%1 in %2 is a link that another user put there. Tavelin neither reads nor writes through it.</source>
+        <translation>%1 en %2 es un enlace que otro usuario puso allí. Tavelin no lee ni escribe a través de él.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 cannot be read, so nothing was done.</source>
+        <translation>%1 en %2 no se puede leer, así que no se hizo nada.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 could not be written (the disk may be full, or the folder read-only). The server&apos;s changes come again at the next sync.</source>
+        <translation>%1 en %2 no se pudo escribir (quizá el disco esté lleno o la carpeta sea de solo lectura). Los cambios del servidor volverán en la próxima sincronización.</translation>
+    </message>
+    <message>
+        <source>The sync&apos;s state could not be written to %1 (the disk may be full, or the folder read-only).</source>
+        <translation>El estado de la sincronización no se pudo escribir en %1 (quizá el disco esté lleno o la carpeta sea de solo lectura).</translation>
+    </message>
+    <message>
+        <source>Homework</source>
+        <translation>Deberes</translation>
+    </message>
+    <message>
+        <source>No password was given on standard input.</source>
+        <translation>No se dio ninguna contraseña en la entrada estándar.</translation>
+    </message>
+    <message>
+        <source>No task lists were found at %1.</source>
+        <translation>No se encontró ninguna lista de tareas en %1.</translation>
+    </message>
+    <message>
+        <source>Task lists found at %1:</source>
+        <translation>Listas de tareas encontradas en %1:</translation>
+    </message>
+    <message>
+        <source>Made the task list &quot;%1&quot; &lt;%2&gt;.</source>
+        <translation>Creada la lista de tareas «%1» &lt;%2&gt;.</translation>
+    </message>
+    <message>
+        <source>The password is kept in the desktop&apos;s secret store.</source>
+        <translation>La contraseña se guarda en el almacén de contraseñas del escritorio.</translation>
+    </message>
+    <message>
+        <source>The desktop has no secret store to keep the password in (%1), so Tavelin asks for it at each sync: give it on standard input to tavelin --sync-now.</source>
+        <translation>El escritorio no tiene almacén de contraseñas donde guardarla (%1), así que Tavelin la pide en cada sincronización: désela a tavelin --sync-now por la entrada estándar.</translation>
+    </message>
+    <message>
+        <source>Homework is synced with &quot;%1&quot;. Run tavelin --sync-now to sync.</source>
+        <translation>Los deberes se sincronizan con «%1». Ejecute tavelin --sync-now para sincronizar.</translation>
+    </message>
+    <message>
+        <source>Homework sync is not set up: run tavelin --sync-setup URL --user NAME first.</source>
+        <translation>La sincronización de los deberes no está configurada: ejecute primero tavelin --sync-setup URL --user NOMBRE.</translation>
+    </message>
+    <message>
+        <source>No password: the desktop&apos;s secret store keeps none for this server, and none was given on standard input.</source>
+        <translation>No hay contraseña: el almacén de contraseñas del escritorio no tiene ninguna para este servidor, y no se dio ninguna en la entrada estándar.</translation>
+    </message>
+    <message>
+        <source> (conflict)</source>
+        <extracomment>Ends the name of the homework that keeps this computer&apos;s version of a task changed here and elsewhere; the leading space separates it.</extracomment>
+        <translation> (conflicto)</translation>
+    </message>
+    <message>
+        <source>Nothing was synced.</source>
+        <translation>No se sincronizó nada.</translation>
+    </message>
+    <message>
+        <source>Skipped an item the server holds, which cannot be read: %1</source>
+        <translation>Se omitió un elemento del servidor que no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>Synced with &quot;%1&quot;: %2, %3, %4.</source>
+        <translation>Sincronizado con «%1»: %2, %3, %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sent</source>
+        <translation>
+            <numerusform>%n enviada</numerusform>
+            <numerusform>%n enviadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n received</source>
+        <translation>
+            <numerusform>%n recibida</numerusform>
+            <numerusform>%n recibidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conflicts</source>
+        <translation>
+            <numerusform>%n conflicto</numerusform>
+            <numerusform>%n conflictos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some changes could not be sent; they are sent at the next sync.</source>
+        <translation>Algunos cambios no se pudieron enviar; se enviarán en la próxima sincronización.</translation>
+    </message>
+    <message>
+        <source>Homework sync is not set up.</source>
+        <translation>La sincronización de los deberes no está configurada.</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed.</source>
+        <translation>%1 no se pudo eliminar.</translation>
+    </message>
+    <message>
+        <source>Homework is no longer synced, and the password is forgotten. The tasks on the server and the list here stay as they are.</source>
+        <translation>Los deberes ya no se sincronizan y la contraseña está olvidada. Las tareas del servidor y la lista de aquí se quedan como están.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>%1 no se pudo escribir.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wrote %n homework to %1.</source>
+        <translation>
+            <numerusform>%n deber escrito en %1.</numerusform>
+            <numerusform>%n deberes escritos en %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The server has none of the %n tasks synced last time: it may have lost them, or they were removed elsewhere. Nothing was changed.</source>
+        <translation>
+            <numerusform>El servidor no tiene ya ninguna de las %n tareas sincronizadas la última vez: quizá las perdió, o se eliminaron en otro sitio. No se cambió nada.</numerusform>
+            <numerusform>El servidor no tiene ya ninguna de las %n tareas sincronizadas la última vez: quizá las perdió, o se eliminaron en otro sitio. No se cambió nada.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>To remove them here too, run tavelin --sync-now --accept-deletions; to send them to the server again, set up the sync again with tavelin --sync-setup.</source>
+        <translation>Para eliminarlas también aquí, ejecute tavelin --sync-now --accept-deletions; para enviarlas de nuevo al servidor, vuelva a configurar la sincronización con tavelin --sync-setup.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The homework list here is empty, but %n tasks were synced last time. Nothing was changed.</source>
+        <translation>
+            <numerusform>La lista de deberes de aquí está vacía, pero la última vez se sincronizó %n tarea. No se cambió nada.</numerusform>
+            <numerusform>La lista de deberes de aquí está vacía, pero la última vez se sincronizaron %n tareas. No se cambió nada.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>To mark them all completed on the server, run tavelin --sync-now --accept-deletions; to have them back here, set up the sync again with tavelin --sync-setup.</source>
+        <translation>Para marcarlas todas como completadas en el servidor, ejecute tavelin --sync-now --accept-deletions; para recuperarlas aquí, vuelva a configurar la sincronización con tavelin --sync-setup.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncState</name>
+    <message>
+        <source>The homework sync&apos;s settings in %1 are damaged or cannot be read, so homework is not synced. Set up the sync again to go on; nothing in your homework list is lost.</source>
+        <translation>Los ajustes de la sincronización de los deberes en %1 están dañados o no se pueden leer, así que los deberes no se sincronizan. Vuelva a configurar la sincronización para seguir; no se pierde nada de su lista de deberes.</translation>
     </message>
 </context>
 <context>

@@ -245,6 +245,61 @@ Démarrer quand même Tavelin ici&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>CalDav</name>
+    <message>
+        <source>%1 is no server address: it must start with https://.</source>
+        <translation>%1 n&apos;est pas une adresse de serveur : elle doit commencer par https://.</translation>
+    </message>
+    <message>
+        <source>%1 uses plain HTTP: anyone on the network between this computer and the server could read your password and your homework, and change them. Tavelin uses plain HTTP only to this computer, unless you accept that risk.</source>
+        <translation>%1 utilise du HTTP non chiffré : n&apos;importe qui sur le réseau entre cet ordinateur et le serveur pourrait lire et modifier votre mot de passe et vos devoirs. Tavelin n&apos;utilise le HTTP non chiffré que vers cet ordinateur, sauf si vous acceptez ce risque.</translation>
+    </message>
+    <message>
+        <source>The server %1 sent an answer larger than Tavelin accepts.</source>
+        <translation>Le serveur %1 a envoyé une réponse plus grande que ce que Tavelin accepte.</translation>
+    </message>
+    <message>
+        <source>The server %1 could not prove who it is: its certificate is not valid (%2). Tavelin sent it nothing.</source>
+        <translation>Le serveur %1 n&apos;a pas pu prouver son identité : son certificat n&apos;est pas valide (%2). Tavelin ne lui a rien envoyé.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not accept the user name or password.</source>
+        <translation>Le serveur %1 n&apos;a pas accepté le nom d&apos;utilisateur ou le mot de passe.</translation>
+    </message>
+    <message>
+        <source>There is no task list at %1.</source>
+        <translation>Il n&apos;y a pas de liste de tâches à %1.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer in time.</source>
+        <translation>Le serveur %1 n&apos;a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>The server %1 cannot be reached: %2</source>
+        <translation>Le serveur %1 est injoignable : %2</translation>
+    </message>
+    <message>
+        <source>The server %1 answered with an error: %2 %3</source>
+        <translation>Le serveur %1 a répondu par une erreur : %2 %3</translation>
+    </message>
+    <message>
+        <source>The server %1 sends Tavelin round in circles.</source>
+        <translation>Le serveur %1 renvoie Tavelin en rond.</translation>
+    </message>
+    <message>
+        <source>No CalDAV server was found at %1.</source>
+        <translation>Aucun serveur CalDAV n&apos;a été trouvé à %1.</translation>
+    </message>
+    <message>
+        <source>The server %1 keeps no calendars for this user.</source>
+        <translation>Le serveur %1 n&apos;a pas d&apos;agenda pour cet utilisateur.</translation>
+    </message>
+    <message>
+        <source>The server %1 gave an answer Tavelin cannot read.</source>
+        <translation>Le serveur %1 a donné une réponse que Tavelin ne sait pas lire.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Tavelin: a student&apos;s organiser with a record, a time table, notes, homework and an alarm clock.</source>
@@ -320,6 +375,51 @@ Dossier des données&#xa0;: %4
 </source>
         <translation>Sortie de veille : %1
 </translation>
+    </message>
+    <message>
+        <source>Give only one of --sync-setup, --sync-now, --sync-stop and --export-ics.</source>
+        <translation>Donnez une seule des options --sync-setup, --sync-now, --sync-stop et --export-ics.</translation>
+    </message>
+    <message>
+        <source>--%1 goes only with %2.</source>
+        <extracomment>%1 is an option such as --user, %2 the one it goes with.</extracomment>
+        <translation>--%1 ne s&apos;emploie qu&apos;avec %2.</translation>
+    </message>
+    <message>
+        <source>Set up the homework sync with the CalDAV server at &lt;url&gt;, as --user, the password read from standard input; lists the task lists found and picks one, or makes one named &quot;Homework&quot;.</source>
+        <translation>Configurer la synchronisation des devoirs avec le serveur CalDAV à &lt;url&gt;, en tant que --user, le mot de passe lu sur l&apos;entrée standard ; affiche les listes de tâches trouvées et en choisit une, ou en crée une nommée « Devoirs ».</translation>
+    </message>
+    <message>
+        <source>The user name on the server, for --sync-setup.</source>
+        <translation>Le nom d&apos;utilisateur sur le serveur, pour --sync-setup.</translation>
+    </message>
+    <message>
+        <source>With --sync-setup: the task list to sync with, by name or address; made when there is none of that name.</source>
+        <translation>Avec --sync-setup : la liste de tâches à synchroniser, par son nom ou son adresse ; créée s&apos;il n&apos;y en a aucune de ce nom.</translation>
+    </message>
+    <message>
+        <source>With --sync-setup: accept an http:// address of another computer, although anyone on the network could read and change the password and the homework sent.</source>
+        <translation>Avec --sync-setup : accepter une adresse http:// d&apos;un autre ordinateur, bien que n&apos;importe qui sur le réseau puisse lire et modifier le mot de passe et les devoirs envoyés.</translation>
+    </message>
+    <message>
+        <source>Sync the homework list with the server and end; the password comes from the desktop&apos;s secret store, else from standard input.</source>
+        <translation>Synchroniser la liste des devoirs avec le serveur et terminer ; le mot de passe vient du trousseau du bureau, sinon de l&apos;entrée standard.</translation>
+    </message>
+    <message>
+        <source>With --sync-now: where one side lost all its tasks, take that as deletions on the other.</source>
+        <translation>Avec --sync-now : si un côté a perdu toutes ses tâches, le prendre pour des suppressions de l&apos;autre côté.</translation>
+    </message>
+    <message>
+        <source>Stop syncing homework: forget the server and the password.</source>
+        <translation>Arrêter la synchronisation des devoirs : oublier le serveur et le mot de passe.</translation>
+    </message>
+    <message>
+        <source>Write the homework list to &lt;file&gt; as iCalendar tasks (.ics).</source>
+        <translation>Écrire la liste des devoirs dans &lt;file&gt; sous forme de tâches iCalendar (.ics).</translation>
+    </message>
+    <message>
+        <source>--sync-setup needs --user NAME.</source>
+        <translation>--sync-setup a besoin de --user NOM.</translation>
     </message>
 </context>
 <context>
@@ -560,6 +660,118 @@ Rien n&apos;a été lu ni écrit, et Tavelin va maintenant se fermer.</translati
     </message>
 </context>
 <context>
+    <name>HomeworkSyncer</name>
+    <message>
+        <source>Synced %1</source>
+        <translation>Synchronisé %1</translation>
+    </message>
+    <message>
+        <source>Not synced yet</source>
+        <translation>Pas encore synchronisé</translation>
+    </message>
+    <message>
+        <source>The password of %1 for the homework sync with %2:</source>
+        <translation>Le mot de passe de %1 pour la synchronisation des devoirs avec %2 :</translation>
+    </message>
+    <message>
+        <source>Not synced: no password</source>
+        <translation>Non synchronisé : pas de mot de passe</translation>
+    </message>
+    <message>
+        <source> (conflict)</source>
+        <translation> (conflit)</translation>
+    </message>
+    <message>
+        <source>Not synced: %1 cannot be written</source>
+        <translation>Non synchronisé : %1 ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <source>The server refused the password of %1. The password for the homework sync with %2:</source>
+        <translation>Le serveur a refusé le mot de passe de %1. Le mot de passe pour la synchronisation des devoirs avec %2 :</translation>
+    </message>
+    <message>
+        <source>server not reachable</source>
+        <translation>serveur injoignable</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>mot de passe incorrect</translation>
+    </message>
+    <message>
+        <source>certificate not valid</source>
+        <translation>certificat non valide</translation>
+    </message>
+    <message>
+        <source>task list gone</source>
+        <translation>liste de tâches disparue</translation>
+    </message>
+    <message>
+        <source>plain HTTP not accepted</source>
+        <translation>HTTP non chiffré refusé</translation>
+    </message>
+    <message>
+        <source>the server answered with an error</source>
+        <translation>le serveur a répondu par une erreur</translation>
+    </message>
+    <message>
+        <source>Not synced since %1: %2</source>
+        <translation>Non synchronisé depuis %1 : %2</translation>
+    </message>
+    <message>
+        <source>Not synced yet: %1</source>
+        <translation>Pas encore synchronisé : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The task list on the server has none of the %n homework synced before.</source>
+        <translation>
+            <numerusform>La liste de tâches sur le serveur n’a plus le devoir synchronisé auparavant (%n).</numerusform>
+            <numerusform>La liste de tâches sur le serveur n’a plus aucun des %n devoirs synchronisés auparavant.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The homework list here has none of the %n homework synced before.</source>
+        <translation>
+            <numerusform>La liste des devoirs ici n’a plus le devoir synchronisé auparavant (%n).</numerusform>
+            <numerusform>La liste des devoirs ici n’a plus aucun des %n devoirs synchronisés auparavant.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove them here too</source>
+        <translation>Les supprimer ici aussi</translation>
+    </message>
+    <message>
+        <source>Send them to the server again</source>
+        <translation>Les renvoyer au serveur</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Pas maintenant</translation>
+    </message>
+    <message>
+        <source>Mark them completed on the server</source>
+        <translation>Les marquer terminés sur le serveur</translation>
+    </message>
+    <message>
+        <source>Bring them back</source>
+        <translation>Les rétablir</translation>
+    </message>
+    <message>
+        <source>Not synced: waiting for your answer</source>
+        <translation>Non synchronisé : en attente de votre réponse</translation>
+    </message>
+</context>
+<context>
+    <name>HomeworkTask</name>
+    <message>
+        <source>it is not iCalendar data</source>
+        <translation>ce ne sont pas des données iCalendar</translation>
+    </message>
+    <message>
+        <source>its task has no UID</source>
+        <translation>sa tâche n&apos;a pas d&apos;UID</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Student Information</source>
@@ -760,6 +972,171 @@ Rien n&apos;a été lu ni écrit, et Tavelin va maintenant se fermer.</translati
     <message>
         <source>Choose the student photo</source>
         <translation>Choisir la photo de l&apos;élève</translation>
+    </message>
+</context>
+<context>
+    <name>SyncCommands</name>
+    <message>
+        <source>Tavelin is running with the data in %1, so nothing was done here. Use the running Tavelin, or close it and try again.</source>
+        <translation>Tavelin tourne avec les données de %1, donc rien n&apos;a été fait ici. Utilisez le Tavelin en cours, ou fermez-le et réessayez.</translation>
+    </message>
+    <message>
+        <source>To accept the risk, add --allow-plain-http.</source>
+        <translation>Pour accepter ce risque, ajoutez --allow-plain-http.</translation>
+    </message>
+    <message>
+        <source>Password for %1 at %2: </source>
+        <translation>Mot de passe de %1 sur %2 : </translation>
+    </message>
+    <message>
+        <source>%1 in %2 is a link that another user put there. Tavelin neither reads nor writes through it.</source>
+        <translation>%1 dans %2 est un lien qu&apos;un autre utilisateur y a mis. Tavelin ne lit ni n&apos;écrit à travers lui.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 cannot be read, so nothing was done.</source>
+        <translation>%1 dans %2 ne peut pas être lu, donc rien n&apos;a été fait.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 could not be written (the disk may be full, or the folder read-only). The server&apos;s changes come again at the next sync.</source>
+        <translation>%1 dans %2 n&apos;a pas pu être écrit (le disque est peut-être plein, ou le dossier en lecture seule). Les modifications du serveur reviendront à la prochaine synchronisation.</translation>
+    </message>
+    <message>
+        <source>The sync&apos;s state could not be written to %1 (the disk may be full, or the folder read-only).</source>
+        <translation>L&apos;état de la synchronisation n&apos;a pas pu être écrit dans %1 (le disque est peut-être plein, ou le dossier en lecture seule).</translation>
+    </message>
+    <message>
+        <source>Homework</source>
+        <translation>Devoirs</translation>
+    </message>
+    <message>
+        <source>No password was given on standard input.</source>
+        <translation>Aucun mot de passe n&apos;a été donné sur l&apos;entrée standard.</translation>
+    </message>
+    <message>
+        <source>No task lists were found at %1.</source>
+        <translation>Aucune liste de tâches n&apos;a été trouvée à %1.</translation>
+    </message>
+    <message>
+        <source>Task lists found at %1:</source>
+        <translation>Listes de tâches trouvées à %1 :</translation>
+    </message>
+    <message>
+        <source>Made the task list &quot;%1&quot; &lt;%2&gt;.</source>
+        <translation>Liste de tâches « %1 » &lt;%2&gt; créée.</translation>
+    </message>
+    <message>
+        <source>The password is kept in the desktop&apos;s secret store.</source>
+        <translation>Le mot de passe est gardé dans le trousseau du bureau.</translation>
+    </message>
+    <message>
+        <source>The desktop has no secret store to keep the password in (%1), so Tavelin asks for it at each sync: give it on standard input to tavelin --sync-now.</source>
+        <translation>Le bureau n&apos;a pas de trousseau où garder le mot de passe (%1), donc Tavelin le demande à chaque synchronisation : donnez-le à tavelin --sync-now sur l&apos;entrée standard.</translation>
+    </message>
+    <message>
+        <source>Homework is synced with &quot;%1&quot;. Run tavelin --sync-now to sync.</source>
+        <translation>Les devoirs sont synchronisés avec « %1 ». Lancez tavelin --sync-now pour synchroniser.</translation>
+    </message>
+    <message>
+        <source>Homework sync is not set up: run tavelin --sync-setup URL --user NAME first.</source>
+        <translation>La synchronisation des devoirs n&apos;est pas configurée : lancez d&apos;abord tavelin --sync-setup URL --user NOM.</translation>
+    </message>
+    <message>
+        <source>No password: the desktop&apos;s secret store keeps none for this server, and none was given on standard input.</source>
+        <translation>Pas de mot de passe : le trousseau du bureau n&apos;en a aucun pour ce serveur, et aucun n&apos;a été donné sur l&apos;entrée standard.</translation>
+    </message>
+    <message>
+        <source> (conflict)</source>
+        <extracomment>Ends the name of the homework that keeps this computer&apos;s version of a task changed here and elsewhere; the leading space separates it.</extracomment>
+        <translation> (conflit)</translation>
+    </message>
+    <message>
+        <source>Nothing was synced.</source>
+        <translation>Rien n&apos;a été synchronisé.</translation>
+    </message>
+    <message>
+        <source>Skipped an item the server holds, which cannot be read: %1</source>
+        <translation>Un élément du serveur qui ne peut pas être lu a été ignoré : %1</translation>
+    </message>
+    <message>
+        <source>Synced with &quot;%1&quot;: %2, %3, %4.</source>
+        <translation>Synchronisé avec « %1 » : %2, %3, %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sent</source>
+        <translation>
+            <numerusform>%n envoyée</numerusform>
+            <numerusform>%n envoyées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n received</source>
+        <translation>
+            <numerusform>%n reçue</numerusform>
+            <numerusform>%n reçues</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conflicts</source>
+        <translation>
+            <numerusform>%n conflit</numerusform>
+            <numerusform>%n conflits</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some changes could not be sent; they are sent at the next sync.</source>
+        <translation>Certaines modifications n&apos;ont pas pu être envoyées ; elles le seront à la prochaine synchronisation.</translation>
+    </message>
+    <message>
+        <source>Homework sync is not set up.</source>
+        <translation>La synchronisation des devoirs n&apos;est pas configurée.</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed.</source>
+        <translation>%1 n&apos;a pas pu être supprimé.</translation>
+    </message>
+    <message>
+        <source>Homework is no longer synced, and the password is forgotten. The tasks on the server and the list here stay as they are.</source>
+        <translation>Les devoirs ne sont plus synchronisés, et le mot de passe est oublié. Les tâches sur le serveur et la liste ici restent telles quelles.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>%1 n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wrote %n homework to %1.</source>
+        <translation>
+            <numerusform>%n devoir écrit dans %1.</numerusform>
+            <numerusform>%n devoirs écrits dans %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The server has none of the %n tasks synced last time: it may have lost them, or they were removed elsewhere. Nothing was changed.</source>
+        <translation>
+            <numerusform>Le serveur n&apos;a plus aucune des %n tâches synchronisées la dernière fois : il les a peut-être perdues, ou elles ont été supprimées ailleurs. Rien n&apos;a été modifié.</numerusform>
+            <numerusform>Le serveur n&apos;a plus aucune des %n tâches synchronisées la dernière fois : il les a peut-être perdues, ou elles ont été supprimées ailleurs. Rien n&apos;a été modifié.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>To remove them here too, run tavelin --sync-now --accept-deletions; to send them to the server again, set up the sync again with tavelin --sync-setup.</source>
+        <translation>Pour les supprimer ici aussi, lancez tavelin --sync-now --accept-deletions ; pour les envoyer de nouveau au serveur, configurez à nouveau la synchronisation avec tavelin --sync-setup.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The homework list here is empty, but %n tasks were synced last time. Nothing was changed.</source>
+        <translation>
+            <numerusform>La liste des devoirs ici est vide, mais %n tâche a été synchronisée la dernière fois. Rien n&apos;a été modifié.</numerusform>
+            <numerusform>La liste des devoirs ici est vide, mais %n tâches ont été synchronisées la dernière fois. Rien n&apos;a été modifié.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>To mark them all completed on the server, run tavelin --sync-now --accept-deletions; to have them back here, set up the sync again with tavelin --sync-setup.</source>
+        <translation>Pour les marquer toutes comme terminées sur le serveur, lancez tavelin --sync-now --accept-deletions ; pour les retrouver ici, configurez à nouveau la synchronisation avec tavelin --sync-setup.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncState</name>
+    <message>
+        <source>The homework sync&apos;s settings in %1 are damaged or cannot be read, so homework is not synced. Set up the sync again to go on; nothing in your homework list is lost.</source>
+        <translation>Les réglages de la synchronisation des devoirs dans %1 sont endommagés ou illisibles, donc les devoirs ne sont pas synchronisés. Configurez à nouveau la synchronisation pour continuer ; rien n&apos;est perdu dans votre liste de devoirs.</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,9 @@ constexpr int RowTextRole = Qt::UserRole;
 // The due moment read from the value, as a local date and time (invalid
 // where the value reads as none), rides on the value cell.
 constexpr int DueRole = Qt::UserRole + 1;
+// The UID of the task the row is, with the homework sync on, rides on the
+// name cell too.
+constexpr int UidRole = Qt::UserRole + 2;
 
 // Past-due rows: a red that reads on the list's light background, or a
 // lighter one on a dark background.
@@ -147,6 +150,8 @@ HomeworkPage::HomeworkPage(platform::Services& services, DataFiles& files, Timek
     buildList();
     buildListMenu();
     buildAddForm();
+    syncStatus = PlaceLabel(this, "syncStatus", {5, 225, 538, 15}, QString());
+    syncStatus->hide();
     timekeeper.serve(Timekeeper::For::Homework,
                      {[this](const QDateTime& now) { remindWhatIsDue(now); },
                       [this](const QDateTime& now) { clockSet(now); }});
@@ -378,25 +383,29 @@ void HomeworkPage::appendRow(const core::HomeworkRow& row)
     SetRow(list, index, row, reader);
     KeepCursor(list);
     const QTableWidgetItem* added = list->item(index, 0);
-    sortRows();
-    list->scrollToItem(added);
-    rowsChangedAt(services.now());
+    rowChanged(true);
+    if (!applyingSync)
+        list->scrollToItem(added);
 }
 
-void HomeworkPage::replaceRow(int index, const core::HomeworkRow& row, bool fromEditor)
+bool HomeworkPage::replaceRow(int index, const core::HomeworkRow& row, bool fromEditor)
 {
     const core::HomeworkRow old = rowAt(index);
-    if (old.name == row.name && old.value == row.value)
-        return;
+    // An editor closed on what it showed keeps the row's line as read, even
+    // where that line would be written another way.
+    if (fromEditor ? old.name == row.name && old.value == row.value : old.text == row.text)
+        return false;
     rowsChanged = true;
+    const QTableWidgetItem* before = list->item(index, 0);
+    const QVariant uid = before ? before->data(UidRole) : QVariant();
     core::HomeworkDueReader reader;
     SetRow(list, index, row, reader);
+    SetData(list->item(index, 0), UidRole, uid);
     // The rows are not moved under an editor still open.
     if (fromEditor)
         sortAfterEdit = true;
-    else
-        sortRows();
-    rowsChangedAt(services.now());
+    rowChanged(!fromEditor);
+    return true;
 }
 
 void HomeworkPage::removeRowAt(int index)
@@ -412,7 +421,17 @@ void HomeworkPage::removeRowAt(int index)
     list->removeRow(index);
     if (current && next >= 0)
         list->setCurrentCell(next, 0);
-    rescheduleReminders(dues());
+    rowChanged(false);
+}
+
+void HomeworkPage::rowChanged(bool sort)
+{
+    if (applyingSync)
+        return;
+    if (sort)
+        sortRows();
+    rowsChangedAt(services.now());
+    emit rowsEdited();
 }
 
 void HomeworkPage::sortRows()
@@ -504,6 +523,56 @@ void HomeworkPage::save()
     for (const core::HomeworkRow& row : rows())
         texts.append(row.text);
     files.saveText(core::DataFile::Homework, core::HomeworkFileText(texts));
+}
+
+QList<core::LocalRow> HomeworkPage::syncRows() const
+{
+    QList<core::LocalRow> rows;
+    const int count = list->rowCount();
+    rows.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const QTableWidgetItem* item = list->item(i, 0);
+        rows.append({item ? item->data(UidRole).toString() : QString(),
+                     item ? item->data(RowTextRole).toString() : QStringLiteral("=")});
+    }
+    return rows;
+}
+
+// Row by row, so each row keeps its cells (and an editor open on one its
+// place) where the sync changed nothing; sorted and marked once at the end.
+void HomeworkPage::applySyncedRows(const QList<core::LocalRow>& rows)
+{
+    const int count = int(rows.size());
+    bool changed = false;
+    applyingSync = true;
+    list->setUpdatesEnabled(false);
+    while (list->rowCount() > count) {
+        removeRowAt(list->rowCount() - 1);
+        changed = true;
+    }
+    for (int i = 0; i < count; ++i) {
+        const core::HomeworkRow row = core::HomeworkRowsFromLines({rows[i].text}).value(0);
+        if (i < list->rowCount()) {
+            changed = replaceRow(i, row) || changed;
+        } else {
+            appendRow(row);
+            changed = true;
+        }
+        SetData(list->item(i, 0), UidRole, rows[i].uid);
+    }
+    list->setUpdatesEnabled(true);
+    applyingSync = false;
+    if (changed) {
+        sortRows();
+        rowsChangedAt(services.now());
+    }
+}
+
+void HomeworkPage::setSyncStatus(const QString& text)
+{
+    syncStatus->setText(text);
+    syncStatus->setAccessibleName(text);
+    syncStatus->setVisible(!text.isEmpty());
 }
 
 void HomeworkPage::load()

@@ -7,6 +7,7 @@
 // and marks the rows past due.
 
 #include "homeworkfile.h"
+#include "homeworksync.h"
 #include "reminderschedule.h"
 
 #include <QDateTime>
@@ -44,10 +45,21 @@ public:
     // The rows as they stand, in the order shown.
     QList<core::HomeworkRow> rows() const;
 
+    // The homework sync's hooks: the rows as they stand, each with the task
+    // it is (where known); the rows the sync merged, in place of these (then
+    // sorted as the list is); the sync's status line under the list (hidden
+    // while empty).
+    QList<core::LocalRow> syncRows() const;
+    void applySyncedRows(const QList<core::LocalRow>& rows);
+    void setSyncStatus(const QString& text);
+
 signals:
     // A reminder for the user: of one homework at its moment, or of all
     // those past due or due within a day at the start.
     void reminder(const QString& summary, const QString& body);
+    // The user added, deleted or changed a row, once for each change; not
+    // for a sort, which changes no homework, nor for the sync's own rows.
+    void rowsEdited();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -66,11 +78,16 @@ private:
     void sortBy(int column);
 
     // Every change of the rows goes through these, each leaving the marks,
-    // the reminders and the sort as the rows now stand.
+    // the reminders and the sort as the rows now stand. A row replaced stays
+    // the same task for the sync; replaceRow is false where nothing changed.
     core::HomeworkRow rowAt(int index) const;
     void appendRow(const core::HomeworkRow& row);
-    void replaceRow(int index, const core::HomeworkRow& row, bool fromEditor = false);
+    bool replaceRow(int index, const core::HomeworkRow& row, bool fromEditor = false);
     void removeRowAt(int index);
+    // After one change: the sort (unless an editor is still open), the marks
+    // and the reminders, and the sync told; while the sync's rows are being
+    // applied, all of it waits for the last.
+    void rowChanged(bool sort);
     // Puts the rows in the order the column titles' sort indicator asks for;
     // nothing while the list is as loaded.
     void sortRows();
@@ -115,9 +132,11 @@ private:
     QLabel* nameLabel = nullptr;
     QLineEdit* name = nullptr;
     QPushButton* addButton = nullptr;
+    QLabel* syncStatus = nullptr;
     bool rowsChanged = false;
     // An edit moved a row's sort key: the rows are sorted again once its
     // editor is closed.
     bool sortAfterEdit = false;
+    bool applyingSync = false;
     core::ReminderSchedule reminders;
 };

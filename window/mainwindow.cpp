@@ -4,6 +4,7 @@
 #include "alarmpage.h"
 #include "artwork.h"
 #include "homeworkpage.h"
+#include "homeworksyncer.h"
 #include "notespage.h"
 #include "notices.h"
 #include "place.h"
@@ -80,7 +81,9 @@ MainWindow::MainWindow(platform::Services& services, const core::DataFolder& fol
     buildPages();
     buildPageKeys();
     buildTray();
+    buildSync();
     loadAll();
+    homeworkSyncer->start();
     // Once every caption is in, the thanks text too.
     FitCaptions(this);
 }
@@ -189,6 +192,15 @@ void MainWindow::buildTray()
     connect(&services, &platform::Services::soundUnheard, this, &MainWindow::showForAlarm);
 }
 
+// The homework list kept the same as the student's CalDAV task list, where
+// that is set up; its status shows on the page and in the tray's tooltip.
+void MainWindow::buildSync()
+{
+    homeworkSyncer = new HomeworkSyncer(services, files, timekeeper, *homeworkPage);
+    homeworkSyncer->setParent(this);
+    connect(homeworkSyncer, &HomeworkSyncer::statusChanged, notices, &Notices::setSyncStatus);
+}
+
 // The page that loads and saves each data file.
 MainWindow::PageSteps MainWindow::pageSteps(core::DataStep step)
 {
@@ -249,6 +261,8 @@ void MainWindow::endRun()
     // A start from now on must not hand over to a run that is ending: it
     // waits for this save and starts on its own.
     services.stopAnsweringStarts();
+    // What the sync could not send in a few seconds waits for the next start.
+    homeworkSyncer->finish();
     saveForSessionEnd();
     ended = true;
 }

@@ -15,6 +15,7 @@
 class AboutPage;
 class AlarmPage;
 class HomeworkPage;
+class HomeworkSyncer;
 class NotesPage;
 class Notices;
 class QPushButton;
@@ -68,6 +69,7 @@ private:
     void buildPages();
     void buildPageKeys();
     void buildTray();
+    void buildSync();
     struct PageSteps {
         std::function<void()> load;
         std::function<void()> save;
@@ -106,6 +108,7 @@ private:
     AboutPage* aboutPage = nullptr;
     QPushButton* minimizeToTrayButton = nullptr;
     Notices* notices = nullptr;
+    HomeworkSyncer* homeworkSyncer = nullptr;
     bool saving = false;
     bool ended = false;
     bool iconThemeAsked = false;

@@ -152,17 +152,30 @@ void Notices::showRingingInTray()
 {
     const bool ringing = alarmPage.ringing();
     trayIcon->setIcon(ringing ? RingingIcon() : AppIcon());
+    showToolTip();
+    traySnooze->setVisible(ringing);
+    trayStop->setText(alarmPage.stopText());
+    trayStop->setVisible(ringing);
+}
+
+void Notices::showToolTip()
+{
     // What the status line says, also while armed or snoozed, so a look at
-    // the icon tells when the next alarm rings.
+    // the icon tells when the next alarm rings; the homework sync's under it.
     QString tip = TrayTitle();
     const QString status = alarmPage.statusText();
     if (!status.isEmpty())
         tip += QLatin1Char('\n') + status;
+    if (!syncStatus.isEmpty())
+        tip += QLatin1Char('\n') + syncStatus;
     if (trayIcon->toolTip() != tip)
         trayIcon->setToolTip(tip);
-    traySnooze->setVisible(ringing);
-    trayStop->setText(alarmPage.stopText());
-    trayStop->setVisible(ringing);
+}
+
+void Notices::setSyncStatus(const QString& status)
+{
+    syncStatus = status;
+    showToolTip();
 }
 
 // A user at the window hears the alarm and sees the page; anyone else gets a

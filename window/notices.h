@@ -46,6 +46,8 @@ public:
     void tellNoTray();
     // The run ends: the ringing alarm's notification goes with it.
     void endRun();
+    // The homework sync's status, under the name in the icon's tooltip.
+    void setSyncStatus(const QString& status);
     // The user closes the program with an alarm armed that no later start
     // arms again: told, as the program goes, that it will not ring.
     void tellAlarmsEndWithRun();
@@ -70,6 +72,7 @@ private:
     void alarmRang();
     void showRingingInTray();
     void withdrawAlarmNotice();
+    void showToolTip();
 
     // What each notification sent is about, for its buttons and for where
     // it goes when no notification server takes it.
@@ -90,4 +93,5 @@ private:
     // The notification of the alarm ringing now, 0 for none.
     quint32 alarmNotice = 0;
     bool toldNoTray = false;
+    QString syncStatus;
 };

@@ -28,7 +28,7 @@ class Timekeeper : public QObject
 public:
     // Each timed feature; those first in the list are called first when
     // their moments come together.
-    enum class For { Alarms, Homework };
+    enum class For { Alarms, Homework, HomeworkSync };
     struct Feature {
         // Its moment has come, or passed while the program could not look
         // (a suspend, a stopped process); the clock reads now.
@@ -57,7 +57,7 @@ private:
         std::optional<qint64> wanted;
     };
     platform::Services& services;
-    std::array<Served, 2> served;
+    std::array<Served, 3> served;
     // While the features are called, their wants are armed once, after the
     // last.
     int calling = 0;

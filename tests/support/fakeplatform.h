@@ -10,9 +10,12 @@
 // font answer as the test scripts them; nothing reaches the real system
 // unless the test asks for the real piece by name: realSound plays through
 // the real sound output as well, realOwners asks the system who owns a file.
+// The homework sync's CalDAV server is one in memory (davServer), and the
+// desktop's secret store a map the test fills or empties.
 
 #include "datafolder.h"
 #include "datalocation.h"
+#include "memorydav.h"
 #include "ownership.h"
 #include "services.h"
 #include "soundoutput.h"
@@ -28,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -47,10 +51,15 @@ public:
     // Nothing: the system would not tell where the program is.
     std::optional<QString> executableDir = QDir::toNativeSeparators(dir.path() + "/");
     QString userData = QDir::toNativeSeparators(dir.filePath("user-data") + "/");
-    QList<Box> boxes;          // errorBox calls
-    QStringList errors;        // showError calls
-    QStringList questions;     // askYesNo calls
-    QList<bool> answers;       // answered in order; none left is Yes, the default
+    QList<Box> boxes;              // errorBox calls
+    QStringList errors;            // showError calls
+    QStringList questions;         // askYesNo calls
+    QList<bool> answers;           // answered in order; none left is Yes, the default
+    QStringList choiceQuestions;   // askChoice calls
+    QList<int> choices;            // answered in order; none left is the last, the way out
+    QStringList passwordQuestions; // askPassword calls
+    // Given in order; none left, or an empty entry, is Cancel.
+    QList<std::optional<QString>> passwords;
     QStringList dialogFilters; // filter of each file dialog run
     QStringList dialogAnswers; // answered in order; an empty entry, or none, is Cancel
     QStringList dialogFolders; // the folder each file dialog was to open in
@@ -85,6 +94,16 @@ public:
     bool realOwners = false;
     QStringList languages; // the desktop's, most wanted first; none as under C
     int designFontsRegistered = 0;
+    // The CalDAV server every calDav() client talks to, and each client's
+    // "url user password plainHttp" as asked for.
+    std::shared_ptr<MemoryDav> davServer = std::make_shared<MemoryDav>();
+    QStringList davClients;
+    // The secret store: the secrets kept by key; without a store (secretStore
+    // false) every call answers NoStore. Each call is recorded as
+    // "read <key>", "write <key>" or "forget <key>".
+    QHash<QString, QString> secrets;
+    bool secretStore = true;
+    QStringList secretCalls;
     bool loginStart = false;       // the program starts at login
     bool loginStartChanges = true; // false: the system refuses to change it
 
@@ -97,6 +116,16 @@ public:
     {
         questions.append(text);
         return answers.isEmpty() || answers.takeFirst();
+    }
+    int askChoice(const QString& text, const QStringList& offered) override
+    {
+        choiceQuestions.append(text);
+        return choices.isEmpty() ? int(offered.size()) - 1 : choices.takeFirst();
+    }
+    std::optional<QString> askPassword(const QString& text) override
+    {
+        passwordQuestions.append(text);
+        return passwords.isEmpty() ? std::nullopt : passwords.takeFirst();
     }
     std::optional<QString> chooseFileToOpen(QWidget*, const QString& filter,
                                             const QString& startFolder) override
@@ -255,6 +284,43 @@ public:
         return loginStartChanges;
     }
 
+    std::unique_ptr<core::CalDav> calDav(const QUrl& url, const QString& user,
+                                         const QString& password, bool plainHttp) override
+    {
+        davClients.append(QStringList{url.toString(), user, password,
+                                      plainHttp ? QStringLiteral("plain") : QStringLiteral("tls")}
+                              .join(QLatin1Char(' ')));
+        return std::make_unique<MemoryDavClient>(davServer);
+    }
+    void readSecret(const QString& key,
+                    std::function<void(const platform::SecretAnswer&)> done) override
+    {
+        secretCalls.append(QStringLiteral("read ") + key);
+        platform::SecretAnswer answer = storeAnswer();
+        if (secretStore) {
+            answer.status = secrets.contains(key) ? platform::SecretAnswer::Done
+                                                  : platform::SecretAnswer::NotFound;
+            answer.secret = secrets.value(key);
+        }
+        answerLater(std::move(done), answer);
+    }
+    void writeSecret(const QString& key, const QString& secret,
+                     std::function<void(const platform::SecretAnswer&)> done) override
+    {
+        secretCalls.append(QStringLiteral("write ") + key);
+        if (secretStore)
+            secrets.insert(key, secret);
+        answerLater(std::move(done), storeAnswer());
+    }
+    void forgetSecret(const QString& key,
+                      std::function<void(const platform::SecretAnswer&)> done) override
+    {
+        secretCalls.append(QStringLiteral("forget ") + key);
+        if (secretStore)
+            secrets.remove(key);
+        answerLater(std::move(done), storeAnswer());
+    }
+
     QString path(const QString& name) const { return dir.filePath(name); }
     void write(const QString& name, const QByteArray& bytes) const
     {
@@ -285,6 +351,20 @@ public:
     }
 
 private:
+    platform::SecretAnswer storeAnswer() const
+    {
+        platform::SecretAnswer answer;
+        answer.status =
+            secretStore ? platform::SecretAnswer::Done : platform::SecretAnswer::NoStore;
+        if (!secretStore)
+            answer.detail = QStringLiteral("no secret store");
+        return answer;
+    }
+    void answerLater(std::function<void(const platform::SecretAnswer&)> done,
+                     const platform::SecretAnswer& answer)
+    {
+        QTimer::singleShot(0, this, [done = std::move(done), answer] { done(answer); });
+    }
     platform::SoundOutput& realOutput()
     {
         if (!output) {

@@ -1,0 +1,379 @@
+// The homework sync in the window, against a CalDAV server in memory: no
+// sync set up wakes nothing; with one, the list syncs at the start, after a
+// change (once, a few seconds after the last), every 15 minutes and at the
+// close, which a server that never answers holds up only a few seconds; the
+// questions when one side lost everything; the status line under the list.
+
+#include "fakeplatform.h"
+#include "find.h"
+#include "homeworkdue.h"
+#include "homeworkfile.h"
+#include "homeworktask.h"
+#include "mainwindow.h"
+#include "syncstate.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace
+{
+const QString Collection = QStringLiteral("https://dav.example/u/homework/");
+// Longer than the wait after the last change before a sync.
+constexpr int DebounceSettleMsecs = 8000;
+// A sync started right after another (what changed meanwhile) starts
+// within this.
+constexpr int FollowUpSettleMsecs = 1000;
+// Where the list keeps the task a row is.
+constexpr int UidRole = Qt::UserRole + 2;
+
+QString Row(const QString& name, int day)
+{
+    return name + QLatin1Char('=') + core::HomeworkDue(QDate(2027, 3, day), QTime(11, 30));
+}
+
+QByteArray HwDat(const QStringList& rows)
+{
+    QByteArray bytes;
+    for (const QString& row : rows)
+        bytes += (row + QStringLiteral("\r\r\n")).toUtf8();
+    return bytes;
+}
+
+core::SyncState State()
+{
+    core::SyncState state;
+    state.settings.server = QUrl(QStringLiteral("https://dav.example/"));
+    state.settings.user = QStringLiteral("ana");
+    state.settings.collection = QUrl(Collection);
+    return state;
+}
+
+struct SyncWindow {
+    FakePlatform fake;
+    std::unique_ptr<MainWindow> form;
+
+    // rows in hw.dat; state: what the sync remembers, none where it is not
+    // set up; the password kept in the secret store.
+    SyncWindow(const QStringList& rows, const std::optional<core::SyncState>& state,
+               bool passwordKept = true)
+    {
+        fake.seedEmptyDataFiles();
+        fake.write("hw.dat", HwDat(rows));
+        if (state) {
+            fake.write("hwsync.json", core::SyncStateBytes(*state));
+            if (passwordKept)
+                fake.secrets.insert(core::SyncSecretKey(state->settings), "secret");
+        }
+    }
+    void start() { form = std::make_unique<MainWindow>(fake, fake.dataFolder()); }
+    QString status() const
+    {
+        const auto* label = Find<QLabel>(*form, "homeworkPage", "syncStatus");
+        return label->isVisible() || !label->isHidden() ? label->text() : QString();
+    }
+    // Until the sync has answered, the line says "Not synced yet".
+    bool waitForFirstSync() const
+    {
+        return QTest::qWaitFor([&] { return status().startsWith("Synced "); }, 10000);
+    }
+    void add(const QString& name) const
+    {
+        Find<QLineEdit>(*form, "homeworkPage", "name")->setText(name);
+        QTest::mouseClick(Find<QPushButton>(*form, "homeworkPage", "addButton"), Qt::LeftButton);
+    }
+    QStringList rows() const
+    {
+        const auto* list = Find<QTableWidget>(*form, "homeworkPage", "list");
+        QStringList names;
+        for (int i = 0; i < list->rowCount(); ++i)
+            names.append(list->item(i, 0)->text());
+        return names;
+    }
+    // The rows' tasks, by name.
+    QMap<QString, QString> uids() const
+    {
+        const auto* list = Find<QTableWidget>(*form, "homeworkPage", "list");
+        QMap<QString, QString> byName;
+        for (int i = 0; i < list->rowCount(); ++i)
+            byName.insert(list->item(i, 0)->text(), list->item(i, 0)->data(UidRole).toString());
+        return byName;
+    }
+    std::optional<core::SyncState> stored() const
+    {
+        return core::SyncStateFromBytes(fake.read("hwsync.json"));
+    }
+};
+} // namespace
+
+class TestHomeworkSyncer : public QObject
+{
+    Q_OBJECT
+private slots:
+    void withoutSyncNothingIsScheduled();
+    void syncsAtStartThenEveryQuarterHour();
+    void changesAreSentOnceAfterTheLast();
+    void eachChangeSyncsItsTask_data();
+    void eachChangeSyncsItsTask();
+    void oneSideLostEverything_data();
+    void oneSideLostEverything();
+    void statusSaysWhyNot_data();
+    void statusSaysWhyNot();
+    void passwordAskedOncePerRun();
+    void closeWaitsForAServerThatNeverAnswersOnlyAFewSeconds();
+};
+
+void TestHomeworkSyncer::withoutSyncNothingIsScheduled()
+{
+    SyncWindow window({QStringLiteral("Essay=soon")}, std::nullopt);
+    window.start();
+    // Due before now: the homework's own reminders want no moment either.
+    Find<QDateEdit>(*window.form, "homeworkPage", "dueDate")
+        ->setDate(window.fake.clock.date().addDays(-2));
+    window.add(QStringLiteral("Maths"));
+    QTest::qWait(200);
+    QVERIFY(!window.fake.wallClockArmedFor.has_value());
+    QVERIFY(window.fake.davClients.isEmpty());
+    QVERIFY(window.fake.secretCalls.isEmpty());
+    QVERIFY(window.status().isEmpty());
+    window.form->close();
+    QVERIFY(!QFile::exists(window.fake.path("hwsync.json")));
+}
+
+void TestHomeworkSyncer::syncsAtStartThenEveryQuarterHour()
+{
+    const QStringList rows{Row("Essay", 3), Row("Maths", 4), QStringLiteral("Read=soon")};
+    SyncWindow window(rows, State());
+    window.start();
+    QVERIFY(window.waitForFirstSync());
+    QCOMPARE(window.fake.davServer->open().size(), 3);
+    QVERIFY2(window.status().startsWith("Synced "), qPrintable(window.status()));
+    QCOMPARE(window.fake.read("hw.dat"), HwDat(rows));
+    QCOMPARE(window.stored()->tasks.size(), 3);
+    QCOMPARE(window.fake.davClients.constFirst(), Collection + " ana secret tls");
+    const qint64 quarter = window.fake.clock.toMSecsSinceEpoch() + qint64(15) * 60 * 1000;
+    QCOMPARE(window.fake.wallClockArmedFor, quarter);
+
+    // The phone adds one; the quarter-hour brings it.
+    window.fake.davServer->store(
+        "/u/homework/phone.ics",
+        core::NewTaskItem(
+            "phone", core::ContentOfRow(core::HomeworkRowsFromLines({Row("Art", 5)}).constFirst()),
+            window.fake.clock.toUTC()));
+    window.fake.runUntil(QDateTime::fromMSecsSinceEpoch(quarter));
+    QTRY_COMPARE_WITH_TIMEOUT(window.fake.davClients.size(), 2, 10000);
+    QTRY_COMPARE(window.rows(), (QStringList{"Essay", "Maths", "Read", "Art"}));
+    QCOMPARE(window.fake.read("hw.dat"), HwDat(rows + QStringList{Row("Art", 5)}));
+}
+
+void TestHomeworkSyncer::changesAreSentOnceAfterTheLast()
+{
+    SyncWindow window({Row("Essay", 3)}, State());
+    window.start();
+    QVERIFY(window.waitForFirstSync());
+    window.add(QStringLiteral("Maths"));
+    window.add(QStringLiteral("Art"));
+    QTest::qWait(DebounceSettleMsecs);
+    QCOMPARE(window.fake.davClients.size(), 2);
+    QCOMPARE(window.fake.davServer->open().size(), 3);
+    QCOMPARE(window.stored()->tasks.size(), 3);
+}
+
+// A row edited in place stays its task: the sync after it sends the edit to
+// that task, and the server holds no second copy. A sort changes no task and
+// syncs nothing.
+void TestHomeworkSyncer::eachChangeSyncsItsTask_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("syncs");
+    QTest::addColumn<QStringList>("open");
+    QTest::addColumn<QStringList>("names"); // as the list shows them after
+
+    const QStringList before{Row("Essay", 3), Row("Maths", 4)};
+    QTest::newRow("name edited in place")
+        << "name" << 2 << QStringList{Row("Algebra", 3), Row("Maths", 4)}
+        << QStringList{"Algebra", "Maths"};
+    QTest::newRow("due edited in place")
+        << "due" << 2 << QStringList{Row("Essay", 9), Row("Maths", 4)}
+        << QStringList{"Essay", "Maths"};
+    QTest::newRow("deleted") << "delete" << 2 << QStringList{Row("Maths", 4)}
+                             << QStringList{"Maths"};
+    QTest::newRow("sorted, no sync") << "sort" << 1 << before << QStringList{"Maths", "Essay"};
+}
+
+void TestHomeworkSyncer::eachChangeSyncsItsTask()
+{
+    QFETCH(QString, change);
+    QFETCH(int, syncs);
+    QFETCH(QStringList, open);
+    QFETCH(QStringList, names);
+    SyncWindow window({Row("Essay", 3), Row("Maths", 4)}, State());
+    window.start();
+    QVERIFY(window.waitForFirstSync());
+    QCOMPARE(window.fake.davClients.size(), 1);
+    const QStringList hrefs = window.fake.davServer->items.keys();
+    const QMap<QString, QString> uids = window.uids();
+    QCOMPARE(uids.size(), 2);
+    QVERIFY(!uids.value("Essay").isEmpty() && !uids.value("Maths").isEmpty());
+
+    auto* list = Find<QTableWidget>(*window.form, "homeworkPage", "list");
+    if (change == "sort") {
+        // Twice: by name, then the other way.
+        auto* byName = Find<QMenu>(*window.form, "homeworkPage", "listMenu")
+                           ->findChild<QAction*>("sortByNameAction");
+        byName->trigger();
+        byName->trigger();
+    } else if (change == "delete") {
+        list->setCurrentCell(0, 0);
+        QTest::keyClick(list, Qt::Key_Delete);
+    } else {
+        const int column = change == "name" ? 0 : 1;
+        list->setCurrentCell(0, column);
+        QTest::keyClick(list, Qt::Key_F2);
+        QWidget* typedIn = nullptr;
+        if (column == 0) {
+            auto* editor = list->findChild<QLineEdit*>("nameEditor");
+            QVERIFY(editor);
+            QTest::keyClicks(editor, "Algebra");
+            typedIn = editor;
+        } else {
+            auto* editor = list->findChild<QWidget*>("dueEditor");
+            QVERIFY(editor);
+            auto* date = editor->findChild<QDateEdit*>("datePicker");
+            date->setDate(QDate(2027, 3, 9));
+            typedIn = date;
+        }
+        QTest::keyClick(typedIn, Qt::Key_Return);
+        QTRY_VERIFY(!list->findChild<QWidget*>(column == 0 ? "nameEditor" : "dueEditor"));
+    }
+    QCOMPARE(window.rows(), names);
+
+    if (syncs > 1)
+        QTRY_COMPARE_WITH_TIMEOUT(window.fake.davClients.size(), syncs, 15000);
+    QTest::qWait(syncs > 1 ? FollowUpSettleMsecs : DebounceSettleMsecs);
+    QCOMPARE(window.fake.davClients.size(), syncs);
+    QCOMPARE(window.fake.davServer->open(), open);
+    if (change == "delete")
+        return;
+    // The same tasks, on the rows and on the server.
+    QCOMPARE(window.fake.davServer->items.keys(), hrefs);
+    QStringList after = window.uids().values();
+    QStringList expected = uids.values();
+    after.sort();
+    expected.sort();
+    QCOMPARE(after, expected);
+    QCOMPARE(window.stored()->tasks.size(), 2);
+}
+
+void TestHomeworkSyncer::oneSideLostEverything_data()
+{
+    QTest::addColumn<bool>("serverEmptied");
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<int>("rowsAfter");
+    QTest::addColumn<int>("openOnServer");
+    QTest::newRow("server emptied, not now") << true << 2 << 3 << 0;
+    QTest::newRow("server emptied, remove here") << true << 0 << 0 << 0;
+    QTest::newRow("server emptied, send again") << true << 1 << 3 << 3;
+    QTest::newRow("list emptied, not now") << false << 2 << 0 << 3;
+    QTest::newRow("list emptied, complete there") << false << 0 << 0 << 0;
+    QTest::newRow("list emptied, bring back") << false << 1 << 3 << 3;
+}
+
+void TestHomeworkSyncer::oneSideLostEverything()
+{
+    QFETCH(bool, serverEmptied);
+    QFETCH(int, choice);
+    QFETCH(int, rowsAfter);
+    QFETCH(int, openOnServer);
+    const QStringList rows{Row("Essay", 3), Row("Maths", 4), Row("Art", 5)};
+    // A first window agrees on three tasks with the server.
+    std::optional<core::SyncState> agreed;
+    std::shared_ptr<MemoryDav> server;
+    {
+        SyncWindow first(rows, State());
+        first.start();
+        QVERIFY(first.waitForFirstSync());
+        first.form->close();
+        agreed = first.stored();
+        server = first.fake.davServer;
+    }
+    QCOMPARE(agreed->tasks.size(), 3);
+    if (serverEmptied)
+        server->items.clear();
+    SyncWindow window(serverEmptied ? rows : QStringList(), agreed);
+    window.fake.davServer = server;
+    window.fake.choices = {choice};
+    window.start();
+    QTRY_COMPARE_WITH_TIMEOUT(window.fake.choiceQuestions.size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(window.rows().size(), rowsAfter, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(server->open().size(), openOnServer, 10000);
+    QTest::qWait(300);
+    QCOMPARE(window.fake.choiceQuestions.size(), 1);
+    QVERIFY(window.fake.choiceQuestions.constFirst().contains("3"));
+}
+
+void TestHomeworkSyncer::statusSaysWhyNot_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("unreachable") << int(core::DavFailure::Unreachable)
+                                 << "Not synced yet: server not reachable";
+    QTest::newRow("certificate") << int(core::DavFailure::Certificate)
+                                 << "Not synced yet: certificate not valid";
+    QTest::newRow("list gone") << int(core::DavFailure::Missing)
+                               << "Not synced yet: task list gone";
+    QTest::newRow("password") << int(core::DavFailure::Authentication)
+                              << "Not synced yet: wrong password";
+}
+
+void TestHomeworkSyncer::statusSaysWhyNot()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, status);
+    SyncWindow window({Row("Essay", 3)}, State());
+    window.fake.davServer->failEverything =
+        core::DavFailure{core::DavFailure::Kind(kind), QStringLiteral("no")};
+    window.start();
+    QTRY_COMPARE_WITH_TIMEOUT(window.status(), status, 10000);
+    // Said in the line, never in a box; the refused password is asked again
+    // once, then left alone.
+    QVERIFY(window.fake.boxes.isEmpty());
+    QVERIFY(window.fake.errors.isEmpty());
+    QCOMPARE(window.fake.passwordQuestions.size(),
+             kind == int(core::DavFailure::Authentication) ? 1 : 0);
+    QVERIFY(!QFile::exists(window.fake.path("hwsync.json")) || window.stored()->tasks.isEmpty());
+}
+
+void TestHomeworkSyncer::passwordAskedOncePerRun()
+{
+    SyncWindow window({Row("Essay", 3)}, State(), false);
+    window.fake.passwords = {std::nullopt};
+    window.start();
+    QTRY_COMPARE_WITH_TIMEOUT(window.status(), QString("Not synced: no password"), 10000);
+    window.add(QStringLiteral("Maths"));
+    QTest::qWait(DebounceSettleMsecs);
+    QCOMPARE(window.fake.passwordQuestions.size(), 1);
+    QVERIFY(window.fake.davClients.isEmpty());
+}
+
+void TestHomeworkSyncer::closeWaitsForAServerThatNeverAnswersOnlyAFewSeconds()
+{
+    SyncWindow window({Row("Essay", 3)}, State());
+    window.fake.davServer->silent = true;
+    window.start();
+    QTRY_VERIFY_WITH_TIMEOUT(window.fake.davServer->requests > 0, 10000);
+    const QByteArray stateBefore = window.fake.read("hwsync.json");
+    window.add(QStringLiteral("Maths"));
+    window.form->close();
+    // The row is saved as always; the state waits for a sync that answers.
+    QVERIFY(window.fake.read("hw.dat").contains("Maths="));
+    QCOMPARE(window.fake.read("hwsync.json"), stateBefore);
+}
+
+QTEST_MAIN(TestHomeworkSyncer)
+#include "test_homeworksyncer.moc"
