@@ -202,7 +202,14 @@ std::optional<QTime> ParseTimeText(const QString& text, const QLocale& locale)
     // "B" as it stands; their texts read back as the times they show.
     const QString clean = WithoutEmptyBrackets(text).trimmed();
     const QString format = LongTimeFormat(locale);
-    QTime time = locale.toTime(clean, format);
+    QTime time;
+    // Qt 6.4's parser reads past the end of some locales' own AM/PM words
+    // (Ewe's, under AddressSanitizer); the same text with C's markers and
+    // digits reads the same time without that, so it is tried first.
+    if (format.contains(QLatin1Char('a'), Qt::CaseInsensitive))
+        time = QLocale::c().toTime(InCDigitsAndMarkers(clean, locale), format);
+    if (!time.isValid())
+        time = locale.toTime(clean, format);
     if (!time.isValid()) {
         const QString earlier =
             StripFormatField(locale.timeFormat(QLocale::LongFormat), QLatin1Char('t'));

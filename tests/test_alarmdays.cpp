@@ -367,7 +367,7 @@ void TestAlarmDays::damagedChoicesFile_data()
     QTest::newRow("an unknown name") << good + "armed3=0";
     QTest::newRow("a flag of 2") << good + "armed2=2";
     QTest::newRow("no equals sign") << good + "armed2";
-    QTest::newRow("binary junk") << QByteArray("\x00\xff\xfe days1=\x01", 13);
+    QTest::newRow("binary junk") << QByteArray("\x00\xff\xfe days1=\x01", 11);
 }
 
 // Defaults (every day, nothing armed), told once in the program's words;
