@@ -1,5 +1,6 @@
 #include "synccommands.h"
 
+#include "await.h"
 #include "datafolder.h"
 #include "homeworkfile.h"
 #include "homeworksync.h"
@@ -11,7 +12,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QUuid>
 
@@ -29,21 +29,6 @@ void Complain(const QString& text)
 {
     std::fputs((text + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
-}
-
-// Waits, with the event loop running, for an answer given through the
-// function that call hands on.
-template <typename T, typename Call> T Await(Call call)
-{
-    std::optional<T> answer;
-    QEventLoop loop;
-    call([&](const T& value) {
-        answer = value;
-        loop.quit();
-    });
-    if (!answer)
-        loop.exec();
-    return *answer;
 }
 
 struct Folder {
@@ -216,7 +201,7 @@ int SyncSetup(const CommandLine& command, platform::SystemServices& services)
     std::unique_ptr<core::CalDav> dav =
         services.calDav(server, command.user, *password, command.allowPlainHttp);
     using Found = core::Expected<core::DavDiscovery, core::DavFailure>;
-    const Found found = Await<Found>([&](auto done) { dav->discover(done); });
+    const Found found = core::Await<Found>([&](auto done) { dav->discover(done); });
     if (!found) {
         ComplainOf(found.error());
         return ExitFor(found.error());
@@ -237,7 +222,7 @@ int SyncSetup(const CommandLine& command, platform::SystemServices& services)
                                  : command.taskList;
         using Made = core::Expected<core::DavCalendar, core::DavFailure>;
         const Made made =
-            Await<Made>([&](auto done) { dav->makeCalendar(found->home, name, done); });
+            core::Await<Made>([&](auto done) { dav->makeCalendar(found->home, name, done); });
         if (!made) {
             ComplainOf(made.error());
             return ExitFor(made.error());
@@ -252,7 +237,7 @@ int SyncSetup(const CommandLine& command, platform::SystemServices& services)
                       chosen->name, command.allowPlainHttp, chosen->syncCollection};
     if (!WriteState(*folder, state))
         return SyncExit::Failed;
-    const platform::SecretAnswer kept = Await<platform::SecretAnswer>([&](auto done) {
+    const platform::SecretAnswer kept = core::Await<platform::SecretAnswer>([&](auto done) {
         services.writeSecret(core::SyncSecretKey(state.settings), *password, done);
     });
     if (kept.status == platform::SecretAnswer::Done)
@@ -319,7 +304,7 @@ int SyncNow(const CommandLine& command, platform::SystemServices& services)
     if (!texts)
         return SyncExit::Failed;
 
-    const platform::SecretAnswer kept = Await<platform::SecretAnswer>(
+    const platform::SecretAnswer kept = core::Await<platform::SecretAnswer>(
         [&](auto done) { services.readSecret(core::SyncSecretKey(state.settings), done); });
     std::optional<QString> password;
     if (kept.status == platform::SecretAnswer::Done && !kept.secret.isEmpty())
@@ -344,7 +329,8 @@ int SyncNow(const CommandLine& command, platform::SystemServices& services)
     options.acceptDeletions = command.acceptDeletions;
     const QList<core::LocalRow> rows = core::MatchRows(*texts, state.tasks);
     core::HomeworkSync sync(*dav, rows, state, options);
-    const core::SyncResult result = Await<core::SyncResult>([&](auto done) { sync.start(done); });
+    const core::SyncResult result =
+        core::Await<core::SyncResult>([&](auto done) { sync.start(done); });
 
     switch (result.outcome) {
     case core::SyncResult::Outcome::Failed:
@@ -402,7 +388,7 @@ int SyncStop(platform::SystemServices& services)
         return SyncExit::Done;
     }
     if (file.state) {
-        Await<platform::SecretAnswer>([&](auto done) {
+        core::Await<platform::SecretAnswer>([&](auto done) {
             services.forgetSecret(core::SyncSecretKey(file.state->settings), done);
         });
     }

@@ -6,31 +6,18 @@
 //
 //   bench_sync URL USER PASSWORD [ROWS]
 
+#include "await.h"
 #include "homeworksync.h"
 #include "regional.h"
 #include "systemservices.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 
 #include <cstdio>
 
 namespace
 {
-template <typename T, typename Call> T Await(Call call)
-{
-    std::optional<T> answer;
-    QEventLoop loop;
-    call([&](const T& value) {
-        answer = value;
-        loop.quit();
-    });
-    if (!answer)
-        loop.exec();
-    return *answer;
-}
-
 struct Measure {
     qint64 msecs;
     core::DavTraffic traffic;
@@ -46,7 +33,8 @@ Measure Sync(platform::SystemServices& services, const QUrl& url, const QString&
     core::HomeworkSync sync(
         *dav, core::MatchRows(rows, state.tasks), state,
         {QDateTime::currentDateTimeUtc(), QStringLiteral(" (conflict)"), false});
-    const core::SyncResult result = Await<core::SyncResult>([&](auto done) { sync.start(done); });
+    const core::SyncResult result =
+        core::Await<core::SyncResult>([&](auto done) { sync.start(done); });
     const qint64 msecs = timer.elapsed();
     rows.clear();
     for (const core::LocalRow& row : result.rows)
@@ -80,13 +68,13 @@ int main(int argc, char** argv)
     for (bool syncCollection : {true, false}) {
         std::unique_ptr<core::CalDav> dav = services.calDav(server, user, password, false);
         using Found = core::Expected<core::DavDiscovery, core::DavFailure>;
-        const Found found = Await<Found>([&](auto done) { dav->discover(done); });
+        const Found found = core::Await<Found>([&](auto done) { dav->discover(done); });
         if (!found) {
             std::fprintf(stderr, "%s\n", qPrintable(found.error().text));
             return 1;
         }
         using Made = core::Expected<core::DavCalendar, core::DavFailure>;
-        const Made made = Await<Made>(
+        const Made made = core::Await<Made>(
             [&](auto done) { dav->makeCalendar(found->home, QStringLiteral("Bench"), done); });
         if (!made) {
             std::fprintf(stderr, "%s\n", qPrintable(made.error().text));

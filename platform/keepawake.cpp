@@ -70,7 +70,7 @@ Answer AskLogind(const QByteArray& why)
 {
     Answer answer;
     QByteArray address = qgetenv("DBUS_SYSTEM_BUS_ADDRESS");
-    // Where the D-Bus specification puts the system bus by default.
+    // The system bus's usual place when nothing names another.
     if (address.isEmpty())
         address = "unix:path=/var/run/dbus/system_bus_socket";
     BusError error;
