@@ -149,6 +149,15 @@ bool WriteHomework(platform::SystemServices& services, const Folder& folder,
     return false;
 }
 
+QStringList TextsOf(const QList<core::LocalRow>& rows)
+{
+    QStringList texts;
+    texts.reserve(rows.size());
+    for (const core::LocalRow& row : rows)
+        texts.append(row.text);
+    return texts;
+}
+
 bool WriteState(const Folder& folder, const core::SyncState& state)
 {
     const QString path = folder.folder.path(core::DataFile::HomeworkSync);
@@ -328,15 +337,26 @@ int SyncNow(const CommandLine& command, platform::SystemServices& services)
     options.conflictMark = QCoreApplication::translate("SyncCommands", " (conflict)");
     options.acceptDeletions = command.acceptDeletions;
     const QList<core::LocalRow> rows = core::MatchRows(*texts, state.tasks);
+    // What hw.dat holds now: the checkpoint before a round's writes may have
+    // written it.
+    QStringList onDisk = *texts;
+    const auto keep = [&](const QList<core::LocalRow>& kept, const core::SyncState& pending) {
+        const QStringList now = TextsOf(kept);
+        if (now != onDisk && !WriteHomework(services, *folder, now))
+            return false;
+        onDisk = now;
+        return WriteState(*folder, pending);
+    };
     core::HomeworkSync sync(*dav, rows, state, options);
     const core::SyncResult result =
-        core::Await<core::SyncResult>([&](auto done) { sync.start(done); });
+        core::Await<core::SyncResult>([&](auto done) { sync.start(done, keep); });
 
     switch (result.outcome) {
     case core::SyncResult::Outcome::Failed:
-        ComplainOf(*result.failure);
+        if (result.failure)
+            ComplainOf(*result.failure);
         Complain(QCoreApplication::translate("SyncCommands", "Nothing was synced."));
-        return ExitFor(*result.failure);
+        return result.failure ? ExitFor(*result.failure) : SyncExit::Failed;
     case core::SyncResult::Outcome::Stopped:
         Complain(StopText(result));
         return SyncExit::Stopped;
@@ -344,12 +364,10 @@ int SyncNow(const CommandLine& command, platform::SystemServices& services)
     case core::SyncResult::Outcome::Partly:
         break;
     }
-    QStringList after;
-    for (const core::LocalRow& row : result.rows)
-        after.append(row.text);
+    const QStringList after = TextsOf(result.rows);
     // The state only ever follows hw.dat: a state that knew rows hw.dat
     // does not hold would have their tasks completed at the next sync.
-    if (after != *texts && !WriteHomework(services, *folder, after))
+    if (after != onDisk && !WriteHomework(services, *folder, after))
         return SyncExit::Failed;
     if (!WriteState(*folder, result.state))
         return SyncExit::Failed;

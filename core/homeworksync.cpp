@@ -588,6 +588,14 @@ void SettleWrite(SyncState& state, const SyncWrite& write, const std::optional<Q
     }
 }
 
+SyncState StateBeforeWrites(const SyncPlan& plan)
+{
+    SyncState state = plan.state;
+    for (const SyncWrite& write : plan.writes)
+        SettleWrite(state, write, std::nullopt);
+    return state;
+}
+
 QList<LocalRow> MergeSyncedRows(const QList<LocalRow>& current, const QList<LocalRow>& snapshot,
                                 const QList<LocalRow>& synced, const QString& conflictMark)
 {
@@ -655,6 +663,7 @@ struct HomeworkSync::Run : std::enable_shared_from_this<HomeworkSync::Run> {
     SyncState state;
     SyncOptions options;
     std::function<void(const SyncResult&)> done;
+    SyncCheckpoint checkpoint;
     SyncResult result;
     int round = 0;
     bool again = false;
@@ -713,6 +722,14 @@ struct HomeworkSync::Run : std::enable_shared_from_this<HomeworkSync::Run> {
             result.outcome = SyncResult::Outcome::Stopped;
             result.stop = plan.stop;
             result.lost = plan.lost;
+            return finish();
+        }
+        const bool creates =
+            std::any_of(plan.writes.cbegin(), plan.writes.cend(),
+                        [](const SyncWrite& w) { return w.kind == SyncWrite::Create; });
+        if (checkpoint && creates && !checkpoint(plan.rows, StateBeforeWrites(plan))) {
+            // Earlier rounds' writes are in state; this round's plan is dropped.
+            result.outcome = round > 1 ? SyncResult::Outcome::Partly : SyncResult::Outcome::Failed;
             return finish();
         }
         rows = plan.rows;
@@ -812,9 +829,10 @@ HomeworkSync::~HomeworkSync()
     run->done = nullptr;
 }
 
-void HomeworkSync::start(std::function<void(const SyncResult&)> done)
+void HomeworkSync::start(std::function<void(const SyncResult&)> done, SyncCheckpoint checkpoint)
 {
     run->done = std::move(done);
+    run->checkpoint = std::move(checkpoint);
     run->startRound();
 }
 

@@ -123,7 +123,7 @@ struct SyncResult {
     enum class Outcome {
         Synced,  // both sides the same
         Partly,  // some changes could not be sent: they wait for the next sync
-        Failed,  // nothing changed (failure says why)
+        Failed,  // nothing changed (failure says why; none: the checkpoint refused)
         Stopped, // one side lost every task: stop says which
     };
     Outcome outcome = Outcome::Failed;
@@ -139,9 +139,23 @@ struct SyncResult {
     QStringList skipped;
 };
 
+// The rows and the state as they stand before a round's writes, with every
+// write of the round taken as failed: the tasks about to be created are
+// pending under the UIDs they are sent with. Kept on disk, they let a sync
+// cut off in the middle (the process killed) send the same tasks again
+// under the same UIDs, so a create the server carries out after the next
+// sync has listed it cannot become a second task.
+SyncState StateBeforeWrites(const SyncPlan& plan);
+
+// Keeps the rows and state of StateBeforeWrites; false when they could not
+// be kept (the caller has said why), and the round then writes nothing.
+using SyncCheckpoint = std::function<bool(const QList<LocalRow>&, const SyncState&)>;
+
 // One sync against a server: reads what changed there, decides, writes
 // (a few at a time), and goes round again after a 412, three rounds at
-// most. Answers once, through done, from the event loop.
+// most. Answers once, through done, from the event loop. Where checkpoint is
+// given, a round that creates tasks calls it before its first write; a
+// refusal ends the sync as Failed without a failure of the server's.
 class HomeworkSync
 {
 public:
@@ -150,7 +164,7 @@ public:
     HomeworkSync(const HomeworkSync&) = delete;
     HomeworkSync& operator=(const HomeworkSync&) = delete;
 
-    void start(std::function<void(const SyncResult&)> done);
+    void start(std::function<void(const SyncResult&)> done, SyncCheckpoint checkpoint = {});
 
 private:
     struct Run;

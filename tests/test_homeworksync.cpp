@@ -124,6 +124,7 @@ private slots:
     void stateFile_data();
     void stateFile();
     void syncsThroughFailures();
+    void cutOffWhileCreating();
 };
 
 void TestHomeworkSync::rowsAsTasksAndBack_data()
@@ -584,6 +585,65 @@ void TestHomeworkSync::syncsThroughFailures()
     QCOMPARE(side.sync(dav).sent, 0);
     QCOMPARE(dav.items.size(), 12);
     QCOMPARE(side.rows.size(), 12);
+}
+
+// The program killed while its creates are on their way, and the server
+// carrying them out only after the next sync has listed the collection:
+// what was kept before the writes sends them again under the same UIDs, so
+// the late creates meet their own tasks instead of making second ones.
+void TestHomeworkSync::cutOffWhileCreating()
+{
+    MemoryDav dav;
+    Side side;
+    side.rows = {Row("Essay", 3), Row("Maths", 4), Row("Maths", 4)};
+    const QStringList rows = side.sorted();
+
+    QList<QPair<QString, QByteArray>> late;
+    dav.holdPut = [&](const QString& href, const QByteArray& item) {
+        late.append({href, item});
+        return true;
+    };
+    std::optional<QPair<QStringList, SyncState>> kept;
+    {
+        HomeworkSync killed(dav, MatchRows(side.rows, side.state.tasks), side.state,
+                            {Now, QStringLiteral(" (conflict)"), false});
+        killed.start([](const SyncResult&) { QFAIL("a held sync answered"); },
+                     [&](const QList<LocalRow>& keptRows, const SyncState& state) {
+                         QStringList texts;
+                         for (const LocalRow& row : keptRows)
+                             texts.append(row.text);
+                         kept = {texts, state};
+                         return true;
+                     });
+        QVERIFY(QTest::qWaitFor([&] { return late.size() == 3; }, 10000));
+    }
+    QVERIFY(kept.has_value());
+    dav.holdPut = nullptr;
+    side.rows = kept->first;
+    side.state = kept->second;
+    dav.beforePut = [&](const QString&) {
+        dav.beforePut = nullptr;
+        for (const auto& [href, item] : late)
+            dav.store(href, item);
+    };
+    QCOMPARE(side.sync(dav).outcome, SyncResult::Outcome::Synced);
+    QCOMPARE(side.sync(dav).outcome, SyncResult::Outcome::Synced);
+    QCOMPARE(dav.items.size(), 3);
+    QCOMPARE(side.sorted(), rows);
+    QCOMPARE(dav.open(), rows);
+
+    // A checkpoint that cannot be kept: nothing is written.
+    side.rows.append(Row("Art", 5));
+    const int puts = dav.puts;
+    HomeworkSync refused(dav, MatchRows(side.rows, side.state.tasks), side.state,
+                         {Now, QStringLiteral(" (conflict)"), false});
+    std::optional<SyncResult> result;
+    refused.start([&](const SyncResult& r) { result = r; },
+                  [](const QList<LocalRow>&, const SyncState&) { return false; });
+    QVERIFY(QTest::qWaitFor([&] { return result.has_value(); }, 10000));
+    QCOMPARE(result->outcome, SyncResult::Outcome::Failed);
+    QVERIFY(!result->failure);
+    QCOMPARE(dav.puts, puts);
 }
 
 QTEST_GUILESS_MAIN(TestHomeworkSync)

@@ -33,6 +33,10 @@ public:
     std::function<std::optional<core::DavFailure>(const QString& href)> failPut;
     // The write is made, but its answer is lost on the way back.
     std::function<bool(const QString& href)> loseAnswer;
+    // The write reaches the server but is carried out only when the test
+    // says (the client killed while the server still works on it): true
+    // holds it, unanswered.
+    std::function<bool(const QString& href, const QByteArray& item)> holdPut;
     // Every request fails so (the server down, the password refused).
     std::optional<core::DavFailure> failEverything;
     // Requests are taken and never answered: a server that hangs.
@@ -90,6 +94,8 @@ public:
         if (refused(done))
             return;
         ++puts;
+        if (holdPut && holdPut(href, item))
+            return;
         if (beforePut)
             beforePut(href);
         if (failPut) {
