@@ -12,19 +12,9 @@ dbus-monitor --session "type='signal',interface='org.kde.StatusNotifierItem',mem
   >"$WORK/status.log" 2>&1 &
 XPIDS+=($!)
 
-app="$WORK/app"
-install_program "$app"
-seed_data_files "$app"
-start_program "$app"
-id=$ID pid=$PID
-
-show_page "$id" "Alarm Clock"
 # Time enough to arm it and hide the window on a busy machine.
-alarm=$(($(date +%s) + 20))
-arm_alarm 1 "$alarm"
-show_page "$id" "Student Information"
-hide_to_tray "$id"
-[ "$(date +%s)" -lt "$alarm" ] || fail "hidden only after the alarm's second"
+start_alarm_in_tray 20
+id=$ID pid=$PID alarm=$ALARM
 
 item=$(status_item) || fail "no status item in the tray"
 status_is() { [ "$(item_call status "$item")" = "$1" ]; }
