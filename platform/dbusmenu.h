@@ -117,3 +117,8 @@ Q_DECLARE_METATYPE(platform::DBusMenuLayout)
 Q_DECLARE_METATYPE(platform::DBusMenuItem)
 Q_DECLARE_METATYPE(platform::DBusMenuItemKeys)
 Q_DECLARE_METATYPE(platform::DBusMenuEvent)
+// The lists under their own names too: QtDBus finds a method's types by the
+// names its signature spells.
+Q_DECLARE_METATYPE(platform::DBusMenuItems)
+Q_DECLARE_METATYPE(platform::DBusMenuItemKeysList)
+Q_DECLARE_METATYPE(platform::DBusMenuEvents)

@@ -133,3 +133,4 @@ private:
 
 Q_DECLARE_METATYPE(platform::StatusItemPixmap)
 Q_DECLARE_METATYPE(platform::StatusItemToolTip)
+Q_DECLARE_METATYPE(platform::StatusItemPixmaps)

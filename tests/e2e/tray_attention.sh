@@ -3,12 +3,15 @@
 # the private session bus as the tray reads it: "Active" while the alarm is
 # armed, "NeedsAttention" with its attention icon while it rings, "Active"
 # again once the tray menu's Stop silenced it, and the tray told of each
-# change by NewStatus. A notification server is there, so the ringing alarm
-# leaves the window in the tray.
+# change by NewStatus and of the menu's Snooze and Stop shown by
+# ItemsPropertiesUpdated, with nothing the bus refused in the program's
+# output. A notification server is there, so the ringing alarm leaves the
+# window in the tray.
 source "$(dirname "$0")/notifybus.sh"
 
 start_notification_session
 dbus-monitor --session "type='signal',interface='org.kde.StatusNotifierItem',member='NewStatus'" \
+  "type='signal',interface='com.canonical.dbusmenu',member='ItemsPropertiesUpdated'" \
   >"$WORK/status.log" 2>&1 &
 XPIDS+=($!)
 
@@ -33,6 +36,9 @@ poll 10 status_is Active || fail "after Stop the item's status is $(item_call st
 told() { grep -A1 "member=NewStatus" "$WORK/status.log" | grep -c "string \"$1\""; }
 emitted() { [ "$(told NeedsAttention)" -eq 1 ] && [ "$(told Active)" -eq 1 ]; }
 poll 10 emitted || { cat "$WORK/status.log"; fail "NewStatus was not emitted once for each change"; }
+grep -q "member=ItemsPropertiesUpdated" "$WORK/status.log" ||
+  fail "the tray was not told of the menu's changes"
+! grep -E "QDBus|Skipped method|Cannot relay" "$WORK/tavelin.log" || fail "the bus refused part of the item"
 
 item_call click "$item" Quit
 code=0
