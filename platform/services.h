@@ -116,6 +116,13 @@ public:
     // AppIndicator, LXQt, Xfce...) only ever reports an activation.
     virtual bool trayReportsDoubleClick() = 0;
 
+    // Puts the icon in the notification area (shown) or takes it out, with
+    // the icon, tooltip and menu it has now, and tells how it stands; asked
+    // again after each change of them. A desktop with a tray of D-Bus status
+    // items gets a status item of the program's own, any other the icon
+    // itself.
+    virtual void showTrayIcon(QSystemTrayIcon& icon, bool shown, TrayStatus status) = 0;
+
     // Shows a desktop notification and returns its handle. Where no
     // notification server takes it, notificationUnsent() follows, always
     // from the event loop and never from within this call.

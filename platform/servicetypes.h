@@ -54,6 +54,10 @@ struct SecretAnswer {
 // no better place.
 enum class StandardFolder { Home, Pictures, Music };
 
+// How the icon in the notification area stands: as usual, or asking for
+// the user (an alarm rings), which a tray of status items marks.
+enum class TrayStatus { Active, NeedsAttention };
+
 // A desktop notification: a line, a text under it and the buttons it offers.
 struct Notification {
     QString summary;

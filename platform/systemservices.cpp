@@ -32,8 +32,7 @@
 #include <QTemporaryDir>
 
 #ifdef TAVELIN_WITH_DBUS
-#include <QDBusConnection>
-#include <QDBusInterface>
+#include "statusnotifieritem.h"
 #endif
 
 #include <exception>
@@ -286,22 +285,41 @@ bool SystemServices::systemTrayAvailable()
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
-bool SystemServices::trayReportsDoubleClick()
+namespace
+{
+// Whether the desktop's tray shows D-Bus status items, asked once: the
+// icon is one for the whole run.
+bool StatusItemTray()
 {
 #ifdef TAVELIN_WITH_DBUS
-    // Qt shows the icon as a D-Bus status item exactly when a host for such
-    // items is registered, and asks once; so does this.
-    static const bool statusItem = [] {
-        QDBusInterface watcher(QStringLiteral("org.kde.StatusNotifierWatcher"),
-                               QStringLiteral("/StatusNotifierWatcher"),
-                               QStringLiteral("org.kde.StatusNotifierWatcher"),
-                               QDBusConnection::sessionBus());
-        return watcher.isValid() && watcher.property("IsStatusNotifierHostRegistered").toBool();
-    }();
-    return !statusItem;
+    static const bool present = StatusNotifierItem::trayPresent();
+    return present;
 #else
-    return true;
+    return false;
 #endif
+}
+} // namespace
+
+bool SystemServices::trayReportsDoubleClick()
+{
+    return !StatusItemTray();
+}
+
+void SystemServices::showTrayIcon(QSystemTrayIcon& icon, bool shown, TrayStatus status)
+{
+#ifdef TAVELIN_WITH_DBUS
+    if (!statusItem && shown && StatusItemTray())
+        statusItem = new StatusNotifierItem(icon, this);
+    if (statusItem) {
+        statusItem->show(shown, status == TrayStatus::NeedsAttention);
+        return;
+    }
+#else
+    Q_UNUSED(status)
+#endif
+    // The classic notification area (XEmbed) and Windows show the ringing
+    // icon itself.
+    icon.setVisible(shown);
 }
 
 quint32 SystemServices::notify(const Notification& notification)

@@ -12,6 +12,7 @@ class KeepAwake;
 class DesktopNotifications;
 class SingleCopy;
 class SoundOutput;
+class StatusNotifierItem;
 class WallClockTimer;
 class Waker;
 
@@ -45,6 +46,7 @@ public:
     void openUrl(const QUrl& url) override;
     bool systemTrayAvailable() override;
     bool trayReportsDoubleClick() override;
+    void showTrayIcon(QSystemTrayIcon& icon, bool shown, TrayStatus status) override;
     quint32 notify(const Notification& notification) override;
     void withdrawNotification(quint32 handle) override;
     void showTrayMessage(QSystemTrayIcon& icon, const Notification& notification) override;
@@ -87,6 +89,8 @@ private:
     KeepAwake* keeper = nullptr;
     // Nothing reaches the session bus before the first notification.
     DesktopNotifications* notifications = nullptr;
+    // The tray icon where the desktop's tray shows status items.
+    StatusNotifierItem* statusItem = nullptr;
     SingleCopy* singleCopy = nullptr;
 };
 

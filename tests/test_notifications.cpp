@@ -24,6 +24,8 @@ const QTime Alarm2At(7, 45, 0);
 
 // How the window stands when the alarm starts ringing.
 enum class Where { Active, Behind, Minimised, InTray };
+// How the user ends a ringing alarm.
+enum class Ending { NotificationStop, TrayStop, TraySnooze, PageDisable, Preview };
 
 struct AlarmWindow {
     FakePlatform fake;
@@ -84,6 +86,7 @@ QStringList Keys(const platform::Notification& notification)
 } // namespace
 
 Q_DECLARE_METATYPE(Where)
+Q_DECLARE_METATYPE(Ending)
 
 class TestNotifications : public QObject
 {
@@ -103,6 +106,8 @@ private slots:
     void withoutServer();
     void statusSaysWhatRings_data();
     void statusSaysWhatRings();
+    void trayAsksForAttentionWhileRinging_data();
+    void trayAsksForAttentionWhileRinging();
     void trayMenu();
     void trayQuitSavesAsClosing();
     void missedAlarmIsTold();
@@ -349,6 +354,61 @@ void TestNotifications::statusSaysWhatRings()
     QCOMPARE(w.tray()->toolTip(), "Tavelin Organizer | QERN\n" + snoozed);
     w.button(qPrintable(arm))->click();
     QCOMPARE(w.tray()->toolTip(), QString("Tavelin Organizer | QERN"));
+}
+
+void TestNotifications::trayAsksForAttentionWhileRinging_data()
+{
+    QTest::addColumn<bool>("snoozeFirst");
+    QTest::addColumn<Ending>("ending");
+    QTest::newRow("the notification's Stop") << false << Ending::NotificationStop;
+    QTest::newRow("the tray's Stop") << false << Ending::TrayStop;
+    QTest::newRow("the tray's Snooze") << false << Ending::TraySnooze;
+    QTest::newRow("the page's Disable") << false << Ending::PageDisable;
+    QTest::newRow("the preview button") << false << Ending::Preview;
+    QTest::newRow("the snooze's ring, the tray's Stop") << true << Ending::TrayStop;
+    QTest::newRow("the snooze's ring, the page's Disable") << true << Ending::PageDisable;
+}
+
+// While an alarm or its snooze rings the icon in the tray asks for the user,
+// and stands as usual again once the ringing ends, however it ends; the icon
+// stays in the tray throughout.
+void TestNotifications::trayAsksForAttentionWhileRinging()
+{
+    QFETCH(bool, snoozeFirst);
+    QFETCH(Ending, ending);
+    AlarmWindow w;
+    QVERIFY(w.place(Where::InTray));
+    w.button("arm1Button")->click();
+    QCOMPARE(w.fake.trayStatus, platform::TrayStatus::Active);
+    w.fake.runUntil(w.at(Alarm1At.addMSecs(500)));
+    QCOMPARE(w.fake.trayStatus, platform::TrayStatus::NeedsAttention);
+    if (snoozeFirst) {
+        w.fake.choose("snooze");
+        QCOMPARE(w.fake.trayStatus, platform::TrayStatus::Active);
+        w.fake.runUntil(w.at(Alarm1At.addSecs(600)));
+        QCOMPARE(w.fake.trayStatus, platform::TrayStatus::NeedsAttention);
+    }
+    switch (ending) {
+    case Ending::NotificationStop:
+        w.fake.choose("stop");
+        break;
+    case Ending::TrayStop:
+        w.trayAction("trayStop")->trigger();
+        break;
+    case Ending::TraySnooze:
+        w.trayAction("traySnooze")->trigger();
+        break;
+    case Ending::PageDisable:
+        w.button("arm1Button")->click();
+        break;
+    case Ending::Preview:
+        w.button("previewButton")->click();
+        break;
+    }
+    QVERIFY(!w.status().endsWith("ringing."));
+    QCOMPARE(w.fake.trayStatus, platform::TrayStatus::Active);
+    QVERIFY(w.form->isHidden());
+    QVERIFY(w.tray()->isVisible());
 }
 
 // Show Tavelin, Snooze and Stop while an alarm rings, Quit.

@@ -85,17 +85,26 @@ void Notices::followIconTheme()
 
 void Notices::showIcon()
 {
-    trayIcon->show();
+    iconVisible = true;
+    showTray();
 }
 
 void Notices::hideIcon()
 {
-    trayIcon->hide();
+    iconVisible = false;
+    showTray();
 }
 
 bool Notices::iconShown() const
 {
-    return trayIcon->isVisible();
+    return iconVisible;
+}
+
+void Notices::showTray()
+{
+    services.showTrayIcon(*trayIcon, iconVisible,
+                          alarmPage.ringing() ? platform::TrayStatus::NeedsAttention
+                                              : platform::TrayStatus::Active);
 }
 
 void Notices::tellNoTray()
@@ -156,6 +165,7 @@ void Notices::showRingingInTray()
     traySnooze->setVisible(ringing);
     trayStop->setText(alarmPage.stopText());
     trayStop->setVisible(ringing);
+    showTray();
 }
 
 void Notices::showToolTip()
@@ -168,8 +178,10 @@ void Notices::showToolTip()
         tip += QLatin1Char('\n') + status;
     if (!syncStatus.isEmpty())
         tip += QLatin1Char('\n') + syncStatus;
-    if (trayIcon->toolTip() != tip)
-        trayIcon->setToolTip(tip);
+    if (trayIcon->toolTip() == tip)
+        return;
+    trayIcon->setToolTip(tip);
+    showTray();
 }
 
 void Notices::setSyncStatus(const QString& status)
@@ -252,7 +264,7 @@ void Notices::noticeUnsent(quint32 handle, const platform::Notification& notific
         notices.contains(handle) ? std::optional(notices.take(handle)) : std::nullopt;
     if (!notice)
         return;
-    if (trayIcon->isVisible() && services.trayReportsDoubleClick()) {
+    if (iconVisible && services.trayReportsDoubleClick()) {
         services.showTrayMessage(*trayIcon, notification);
         return;
     }

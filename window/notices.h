@@ -73,6 +73,8 @@ private:
     void showRingingInTray();
     void withdrawAlarmNotice();
     void showToolTip();
+    // The icon as it is now, in the notification area or out of it.
+    void showTray();
 
     // What each notification sent is about, for its buttons and for where
     // it goes when no notification server takes it.
@@ -93,5 +95,6 @@ private:
     // The notification of the alarm ringing now, 0 for none.
     quint32 alarmNotice = 0;
     bool toldNoTray = false;
+    bool iconVisible = false;
     QString syncStatus;
 };

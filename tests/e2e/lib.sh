@@ -312,7 +312,7 @@ wait_exit() {
 # --- a desktop's status-item tray (lxqt-panel) ---------------------------------
 
 # start_status_item_tray: lxqt-panel with its status-notifier area only, in
-# a home of the test's own.
+# a home of the test's own; PANEL is its process.
 start_status_item_tray() {
   command -v lxqt-panel >/dev/null || { echo "SKIP: lxqt-panel not installed"; exit 77; }
   export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config" XDG_RUNTIME_DIR="$WORK/run"
@@ -331,6 +331,7 @@ position=Bottom
 type=statusnotifier
 CONF
   lxqt-panel >"$WORK/panel.log" 2>&1 &
+  PANEL=$!
   XPIDS+=($!)
   host_registered() { watcher_property IsStatusNotifierHostRegistered | grep -q "boolean true"; }
   poll 20 host_registered || { cat "$WORK/panel.log"; fail "the status-item tray did not start"; }

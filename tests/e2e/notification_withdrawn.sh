@@ -9,18 +9,8 @@
 source "$(dirname "$0")/notifybus.sh"
 
 start_notification_session
-app="$WORK/app"
-install_program "$app"
-seed_data_files "$app"
-start_program "$app"
-id=$ID pid=$PID
-
-show_page "$id" "Alarm Clock"
-alarm=$(($(date +%s) + 15))
-arm_alarm 1 "$alarm"
-show_page "$id" "Student Information"
-hide_to_tray "$id"
-[ "$(date +%s)" -lt "$alarm" ] || fail "hidden only after the alarm's second"
+start_alarm_in_tray 15
+pid=$PID alarm=$ALARM
 
 ring=$(wait_call $((alarm - $(date +%s) + 30)) 'c["call"] == "Notify" and c["summary"].startswith("Alarm 1")') ||
   fail "no notification of alarm 1"

@@ -59,6 +59,23 @@ invoke() {
     /org/freedesktop/Notifications org.example.TavelinTest.Invoke "uint32:$1" "string:$2"
 }
 
+# start_alarm_in_tray LEAD: the program started on a data folder of its own,
+# alarm 1 set through its picker to ring LEAD seconds from now and armed,
+# and the window hidden in the tray from the first page before that second.
+# Sets ID, PID and ALARM (its second since the epoch).
+start_alarm_in_tray() {
+  local app="$WORK/app"
+  install_program "$app"
+  seed_data_files "$app"
+  start_program "$app"
+  show_page "$ID" "Alarm Clock"
+  ALARM=$(($(date +%s) + $1))
+  arm_alarm 1 "$ALARM"
+  show_page "$ID" "Student Information"
+  hide_to_tray "$ID"
+  [ "$(date +%s)" -lt "$ALARM" ] || fail "hidden only after the alarm's second"
+}
+
 # arm_and_hide ID ALARM...: on the Alarm Clock page, activates each alarm
 # given (1, 2), then hides the window in the tray from the first page.
 arm_and_hide() {

@@ -6,6 +6,10 @@ program's tray icon over D-Bus, for the tests.
                                               "label<TAB>visible"
     statusitem.py click SERVICE PATH LABEL    clicks the item with that label
     statusitem.py tooltip SERVICE PATH        the tooltip's title
+    statusitem.py status SERVICE PATH         the item's Status
+    statusitem.py attention SERVICE PATH      the attention icon's sizes,
+                                              "16x16 22x22 ...", if it has
+                                              a pixel that is not clear
 """
 
 import sys
@@ -55,6 +59,12 @@ def main():
                   dbus.UInt32(int(time.time())), dbus_interface=MENU)
     elif command == "tooltip":
         print(str(item_property(bus, service, path, "ToolTip")[2]))
+    elif command == "status":
+        print(str(item_property(bus, service, path, "Status")))
+    elif command == "attention":
+        pixmaps = item_property(bus, service, path, "AttentionIconPixmap")
+        print(" ".join(f"{int(w)}x{int(h)}" for w, h, data in pixmaps
+                       if len(data) == 4 * w * h and any(bytes(data)[0::4])))
     else:
         sys.exit(f"unknown command {command}")
 

@@ -81,6 +81,8 @@ public:
     QList<Sent> notifications;               // notify calls; the handle is the index + 1
     bool notificationServer = true;          // false: each notification goes unsent
     QStringList trayMessages;                // summary of each showTrayMessage call
+    // How the tray icon was last asked to stand.
+    platform::TrayStatus trayStatus = platform::TrayStatus::Active;
     // The data folder's claim: each folder claimed, and how the claim and a
     // take-over come out.
     QStringList claimedFolders;
@@ -200,6 +202,11 @@ public:
     void openUrl(const QUrl& url) override { urls.append(url); }
     bool systemTrayAvailable() override { return trayAvailable; }
     bool trayReportsDoubleClick() override { return trayDoubleClicks; }
+    void showTrayIcon(QSystemTrayIcon& icon, bool shown, platform::TrayStatus status) override
+    {
+        icon.setVisible(shown);
+        trayStatus = status;
+    }
     quint32 notify(const platform::Notification& notification) override
     {
         notifications.append({notification});
