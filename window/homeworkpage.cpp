@@ -224,6 +224,13 @@ void HomeworkPage::buildListMenu()
     QAction* byDue = listMenu->addAction(tr("Sort by Date && Time"));
     byDue->setObjectName(QStringLiteral("sortByDueAction"));
     connect(byDue, &QAction::triggered, this, [this] { sortBy(1); });
+    listMenu->addSeparator();
+    QAction* syncSetup = listMenu->addAction(tr("Sync homework…"));
+    syncSetup->setObjectName(QStringLiteral("syncSetupAction"));
+    connect(syncSetup, &QAction::triggered, this, &HomeworkPage::syncSetupWanted);
+    QAction* exportAll = listMenu->addAction(tr("Export homework…"));
+    exportAll->setObjectName(QStringLiteral("exportAction"));
+    connect(exportAll, &QAction::triggered, this, &HomeworkPage::exportWanted);
 
     list->viewport()->installEventFilter(this);
 }

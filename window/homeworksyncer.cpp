@@ -311,17 +311,29 @@ void HomeworkSyncer::setStatus(const QString& text)
     emit statusChanged(text);
 }
 
-void HomeworkSyncer::setUp(const core::SyncState& fresh, const QString& secret)
+std::optional<core::SyncSettings> HomeworkSyncer::settings() const
 {
+    if (!state)
+        return std::nullopt;
+    return state->settings;
+}
+
+bool HomeworkSyncer::setUp(const core::SyncState& fresh, const QString& secret)
+{
+    if (!core::WriteSyncState(statePath(), fresh))
+        return false;
     running.reset();
     dav.reset();
     state = fresh;
     password = secret;
     askedPassword = false;
     passwordRefused = false;
+    readingSecret = false;
     lastFailure.reset();
     setStatus(tr("Not synced yet"));
+    scheduleNext();
     syncNow();
+    return true;
 }
 
 void HomeworkSyncer::stop()

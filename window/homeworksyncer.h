@@ -47,9 +47,13 @@ public:
     // "Synced 10:42", or why not; empty while no sync is set up.
     QString status() const { return statusText; }
 
-    // A sync set up anew (the setup dialog): its state written, the
-    // password known for this run.
-    void setUp(const core::SyncState& fresh, const QString& password);
+    // Where the sync is set up: the server, the user and the task list.
+    std::optional<core::SyncSettings> settings() const;
+
+    // A sync set up anew (the setup dialog): writes its state and syncs,
+    // with the password known for this run; false where the state could not
+    // be written (nothing changed then).
+    bool setUp(const core::SyncState& fresh, const QString& password);
     // Stops syncing: the state and the password are forgotten.
     void stop();
 

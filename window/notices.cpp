@@ -72,6 +72,12 @@ void Notices::buildIcon()
     trayStop->setObjectName(QStringLiteral("trayStop"));
     trayStop->setVisible(false);
     connect(trayStop, &QAction::triggered, &alarmPage, &AlarmPage::stopRinging);
+    QAction* syncSetup = trayMenu->addAction(tr("Sync homework…"));
+    syncSetup->setObjectName(QStringLiteral("traySyncSetup"));
+    connect(syncSetup, &QAction::triggered, this, &Notices::syncSetupWanted);
+    QAction* exportAll = trayMenu->addAction(tr("Export homework…"));
+    exportAll->setObjectName(QStringLiteral("trayExport"));
+    connect(exportAll, &QAction::triggered, this, &Notices::exportWanted);
     QAction* quit = trayMenu->addAction(tr("Quit"));
     quit->setObjectName(QStringLiteral("trayQuit"));
     connect(quit, &QAction::triggered, this, &Notices::quitWanted);

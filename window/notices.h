@@ -62,6 +62,9 @@ signals:
     // An alarm rang that no notification can tell of: the window itself
     // must come forward.
     void alarmUntold();
+    // "Sync homework..." and "Export homework..." in the icon's menu.
+    void syncSetupWanted();
+    void exportWanted();
     // "Quit" in the icon's menu: exactly what closing the window does.
     void quitWanted();
 
