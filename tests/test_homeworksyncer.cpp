@@ -169,6 +169,9 @@ private slots:
     void failureSaidOnceInTheDialog_data();
     void failureSaidOnceInTheDialog();
     void stopSyncingForgetsStateAndPassword();
+    void unreadableItemsNamedOnce();
+    void deleteSaysWhatBecomesOfTheTask_data();
+    void deleteSaysWhatBecomesOfTheTask();
     void exportWritesWhatTheCommandLineWrites_data();
     void exportWritesWhatTheCommandLineWrites();
 };
@@ -579,6 +582,65 @@ void TestHomeworkSyncer::stopSyncingForgetsStateAndPassword()
     QCOMPARE(window.rows(), QStringList{"Read"});
     QCOMPARE(window.fake.davServer->open(), QStringList{"Read=soon"});
     QVERIFY(Find<QPushButton>(*dialog, "findButton")->isVisible());
+}
+
+void TestHomeworkSyncer::unreadableItemsNamedOnce()
+{
+    SyncWindow window({Row("Essay", 3)}, State());
+    window.fake.davServer->store("/u/homework/bad.ics", "not a calendar");
+    window.start();
+    QVERIFY(window.waitForFirstSync());
+    QCOMPARE(window.fake.notifications.size(), 1);
+    const QString body = window.fake.notifications.constFirst().notification.body;
+    QVERIFY2(body.contains("/u/homework/bad.ics"), qPrintable(body));
+
+    // The item written again, as unreadable as before, and a second one: the
+    // next sync names the new one only.
+    window.fake.davServer->store("/u/homework/bad.ics", "not a calendar");
+    window.fake.davServer->store("/u/homework/worse.ics", "BEGIN:VCALENDAR");
+    const int clients = int(window.fake.davClients.size());
+    window.fake.runUntil(QDateTime::fromMSecsSinceEpoch(*window.fake.wallClockArmedFor));
+    QTRY_COMPARE_WITH_TIMEOUT(window.fake.davClients.size(), clients + 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(window.fake.notifications.size(), 2, 10000);
+    const QString second = window.fake.notifications.constLast().notification.body;
+    QVERIFY2(second.contains("worse.ics") && !second.contains("bad.ics"), qPrintable(second));
+    QCOMPARE(window.rows(), QStringList{"Essay"});
+}
+
+void TestHomeworkSyncer::deleteSaysWhatBecomesOfTheTask_data()
+{
+    QTest::addColumn<bool>("synced");
+    QTest::addColumn<QString>("row"); // deleted
+    QTest::addColumn<bool>("said");
+    QTest::newRow("synced") << true << "Essay" << true;
+    QTest::newRow("added since the sync: not on the server") << true << "Maths" << false;
+    QTest::newRow("not synced") << false << "Essay" << false;
+}
+
+void TestHomeworkSyncer::deleteSaysWhatBecomesOfTheTask()
+{
+    QFETCH(bool, synced);
+    QFETCH(QString, row);
+    QFETCH(bool, said);
+    SyncWindow window({Row("Essay", 3)}, synced ? std::optional(State()) : std::nullopt);
+    window.start();
+    if (synced)
+        QVERIFY(window.waitForFirstSync());
+    window.add(QStringLiteral("Maths"));
+    const QString before = window.status();
+    auto* list = Find<QTableWidget>(*window.form, "homeworkPage", "list");
+    list->setCurrentCell(int(window.rows().indexOf(row)), 0);
+    QTest::keyClick(list, Qt::Key_Delete);
+    QVERIFY(!window.rows().contains(row));
+    if (said) {
+        QCOMPARE(window.status(),
+                 QString("“Essay” deleted: it is marked done on the server at the next sync."));
+        // And so it is.
+        QTRY_VERIFY_WITH_TIMEOUT(window.status().startsWith("Synced "), 20000);
+        QVERIFY(!window.fake.davServer->open().contains(Row("Essay", 3)));
+    } else {
+        QCOMPARE(window.status(), before);
+    }
 }
 
 void TestHomeworkSyncer::exportWritesWhatTheCommandLineWrites_data()

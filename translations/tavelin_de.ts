@@ -782,6 +782,28 @@ Es wurde nichts gelesen oder geschrieben; Tavelin wird jetzt beendet.</translati
         <source>Not synced: waiting for your answer</source>
         <translation>Nicht synchronisiert: wartet auf Ihre Antwort</translation>
     </message>
+    <message>
+        <source>“%1” deleted: it is marked done on the server at the next sync.</source>
+        <translation>„%1“ gelöscht: Beim nächsten Synchronisieren wird es auf dem Server als erledigt markiert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiteres</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Homework sync</source>
+        <translation>Hausaufgaben-Synchronisierung</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items in the task list on the server cannot be read, so the sync leaves them as they are:</source>
+        <translation>
+            <numerusform>%n Eintrag in der Aufgabenliste auf dem Server ist nicht lesbar, deshalb lässt die Synchronisierung ihn, wie er ist:</numerusform>
+            <numerusform>%n Einträge in der Aufgabenliste auf dem Server sind nicht lesbar, deshalb lässt die Synchronisierung sie, wie sie sind:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HomeworkTask</name>

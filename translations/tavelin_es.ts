@@ -782,6 +782,28 @@ No se ha leído ni escrito nada, y Tavelin se cerrará ahora.</translation>
         <source>Not synced: waiting for your answer</source>
         <translation>No sincronizado: esperando su respuesta</translation>
     </message>
+    <message>
+        <source>“%1” deleted: it is marked done on the server at the next sync.</source>
+        <translation>«%1» borrado: se marcará como hecho en el servidor en la próxima sincronización.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Homework sync</source>
+        <translation>Sincronización de los deberes</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items in the task list on the server cannot be read, so the sync leaves them as they are:</source>
+        <translation>
+            <numerusform>%n elemento de la lista de tareas del servidor no se puede leer, así que la sincronización lo deja como está:</numerusform>
+            <numerusform>%n elementos de la lista de tareas del servidor no se pueden leer, así que la sincronización los deja como están:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HomeworkTask</name>

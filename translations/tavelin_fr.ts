@@ -782,6 +782,28 @@ Rien n&apos;a été lu ni écrit, et Tavelin va maintenant se fermer.</translati
         <source>Not synced: waiting for your answer</source>
         <translation>Non synchronisé : en attente de votre réponse</translation>
     </message>
+    <message>
+        <source>“%1” deleted: it is marked done on the server at the next sync.</source>
+        <translation>« %1 » supprimé : il sera marqué comme fait sur le serveur à la prochaine synchronisation.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Homework sync</source>
+        <translation>Synchronisation des devoirs</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items in the task list on the server cannot be read, so the sync leaves them as they are:</source>
+        <translation>
+            <numerusform>%n élément de la liste de tâches sur le serveur est illisible : la synchronisation le laisse tel quel :</numerusform>
+            <numerusform>%n éléments de la liste de tâches sur le serveur sont illisibles : la synchronisation les laisse tels quels :</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HomeworkTask</name>

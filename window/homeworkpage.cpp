@@ -341,8 +341,13 @@ void HomeworkPage::addHomework()
 void HomeworkPage::deleteSelected()
 {
     const int selected = list->currentRow();
-    if (list->rowCount() > 0 && selected >= 0)
-        removeRowAt(selected);
+    if (list->rowCount() <= 0 || selected < 0)
+        return;
+    const QTableWidgetItem* item = list->item(selected, 0);
+    const QString uid = item ? item->data(UidRole).toString() : QString();
+    const QString name = CellText(list, selected, 0);
+    removeRowAt(selected);
+    emit rowDeleted(name, uid);
 }
 
 void HomeworkPage::editCurrent()

@@ -13,6 +13,7 @@
 #include "syncstate.h"
 
 #include <QObject>
+#include <QSet>
 #include <QTimer>
 
 #include <memory>
@@ -62,15 +63,19 @@ public:
 
 signals:
     void statusChanged(const QString& status);
+    // Something the user should hear of once, beside the status line.
+    void notice(const QString& summary, const QString& body);
 
 private:
     void rowsEdited();
+    void rowDeleted(const QString& name, const QString& uid);
     void periodMoment(const QDateTime& now);
     void wantPassword();
     void run();
     void answered(const core::SyncResult& result);
     void applied(const core::SyncResult& result);
     void askAboutStop(const core::SyncResult& result);
+    void tellSkipped(const QStringList& skipped);
     void failed(const core::DavFailure& failure);
     void setStatus(const QString& text);
     void scheduleNext();
@@ -97,4 +102,6 @@ private:
     QString statusText;
     // The failure last told in the status, so each is said once.
     std::optional<core::DavFailure::Kind> lastFailure;
+    // The unreadable items told of this run, so none is named at each sync.
+    QSet<QString> toldSkipped;
 };

@@ -201,6 +201,7 @@ void MainWindow::buildSync()
     homeworkSyncer = new HomeworkSyncer(services, files, timekeeper, *homeworkPage);
     homeworkSyncer->setParent(this);
     connect(homeworkSyncer, &HomeworkSyncer::statusChanged, notices, &Notices::setSyncStatus);
+    connect(homeworkSyncer, &HomeworkSyncer::notice, notices, &Notices::tellAboutHomework);
     connect(homeworkPage, &HomeworkPage::syncSetupWanted, this, &MainWindow::showSyncSetup);
     connect(notices, &Notices::syncSetupWanted, this, &MainWindow::showSyncSetup);
     connect(homeworkPage, &HomeworkPage::exportWanted, this, &MainWindow::exportHomework);

@@ -37,10 +37,7 @@ Notices::Notices(platform::Services& services, QWidget& window, AlarmPage& alarm
         tell(Notice::MissedAlarm,
              {tr("Alarm missed"), text, false, {{Default, tr("Show Tavelin")}}});
     });
-    connect(&homeworkPage, &HomeworkPage::reminder, this,
-            [this](const QString& summary, const QString& body) {
-                tell(Notice::Homework, {summary, body, false, {{Default, tr("Show Tavelin")}}});
-            });
+    connect(&homeworkPage, &HomeworkPage::reminder, this, &Notices::tellAboutHomework);
     connect(&services, &platform::Services::notificationAction, this, &Notices::noticeAction);
     connect(&services, &platform::Services::notificationUnsent, this, &Notices::noticeUnsent);
 }
@@ -204,6 +201,11 @@ void Notices::alarmRang()
 bool Notices::userSeesWindow() const
 {
     return window.isVisible() && !window.isMinimized() && window.isActiveWindow();
+}
+
+void Notices::tellAboutHomework(const QString& summary, const QString& body)
+{
+    tell(Notice::Homework, {summary, body, false, {{Default, tr("Show Tavelin")}}});
 }
 
 void Notices::tell(Notice notice, const platform::Notification& notification)
