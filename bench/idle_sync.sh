@@ -10,14 +10,11 @@
 #   TAVELIN_BIN=build/tavelin bench/idle_sync.sh [IDLE]
 source "$(dirname "$0")/../tests/e2e/lib.sh"
 idle=${1:-60}
-harness="$E2E/../sync/harness.py"
 password="s3cret pass"
 
 start_x
-"$py" "$harness" serve "$WORK/radicale" "$WORK/radicale.url" >"$WORK/radicale.log" 2>&1 &
-XPIDS+=($!)
-poll 30 test -s "$WORK/radicale.url" || fail "Radicale did not start"
-url=$(head -n1 "$WORK/radicale.url")
+start_radicale
+url=$RADICALE_URL
 
 switches() {
   awk '/^(voluntary|nonvoluntary)_ctxt_switches/ {s += $2} END {print s + 0}' \
@@ -35,22 +32,11 @@ next_expiry() {
   done
   echo none
 }
-find_password_box() {
-  local id
-  for id in $(xdotool search --onlyvisible --name '^Tavelin$' 2>/dev/null || true); do
-    xwininfo -id "$id" | grep -q 'Width: 553' || { echo "$id"; return 0; }
-  done
-  return 1
-}
-
 measure() {
   local label=$1 app=$2 synced=$3
   start_program "$app"
   if [ "$synced" = yes ]; then
-    box=$(poll 30 find_password_box) || fail "no password box"
-    xdotool windowactivate --sync "$box" 2>/dev/null || true
-    xdotool type --delay 20 "$password"
-    xdotool key Return
+    type_password "$password"
     poll 30 grep -q lastSynced "$app/hwsync.json" || fail "the start's sync never ended"
   fi
   # The start's work is over once a whole second passes without a wake-up.
