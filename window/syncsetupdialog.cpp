@@ -32,8 +32,13 @@ SyncSetupDialog::SyncSetupDialog(platform::Services& services, HomeworkSyncer& s
     layout->addWidget(pages);
     buildForm();
     buildSynced();
+    // The focus stays where the user has it while the status changes.
     connect(&syncer, &HomeworkSyncer::statusChanged, this, [this] {
-        if (pages->currentWidget() == synced)
+        if (pages->currentWidget() != synced)
+            return;
+        if (this->syncer.settings())
+            describeSync(*this->syncer.settings());
+        else
             showCurrent();
     });
 }
@@ -155,15 +160,20 @@ void SyncSetupDialog::showCurrent()
         (address->text().isEmpty() ? address : password)->setFocus();
         return;
     }
+    describeSync(*settings);
+    pages->setCurrentWidget(synced);
+    closeButton->setFocus();
+}
+
+void SyncSetupDialog::describeSync(const core::SyncSettings& settings)
+{
     QString text = tr("Homework is synced with the task list “%1” on %2, as %3.")
-                       .arg(settings->collectionName,
-                            settings->server.toDisplayString(QUrl::RemoveUserInfo), settings->user);
+                       .arg(settings.collectionName,
+                            settings.server.toDisplayString(QUrl::RemoveUserInfo), settings.user);
     if (!syncer.status().isEmpty())
         text += QLatin1Char('\n') + syncer.status();
     syncedWith->setText(text);
     syncedWith->setAccessibleName(text);
-    pages->setCurrentWidget(synced);
-    closeButton->setFocus();
 }
 
 template <typename T> core::DavAnswer<T> SyncSetupDialog::answer(std::function<void(const T&)> then)

@@ -6,6 +6,7 @@
 // later, so the window goes on meanwhile; a failure is said in the dialog.
 
 #include "caldav.h"
+#include "syncstate.h"
 
 #include <QDialog>
 #include <QUrl>
@@ -39,6 +40,8 @@ public:
 private:
     void buildForm();
     void buildSynced();
+    // Where the sync is set up, and how it stands.
+    void describeSync(const core::SyncSettings& settings);
     void findLists();
     void discover();
     void found(const core::DavDiscovery& discovery);
