@@ -162,6 +162,7 @@ private slots:
     void statusSaysWhyNot();
     void passwordAskedOncePerRun();
     void closeWaitsForAServerThatNeverAnswersOnlyAFewSeconds();
+    void closeSendsWhatChangedDuringTheLastSync();
     void setUpInTheDialog_data();
     void setUpInTheDialog();
     void plainHttpAsksNamingTheRisk_data();
@@ -421,6 +422,26 @@ void TestHomeworkSyncer::closeWaitsForAServerThatNeverAnswersOnlyAFewSeconds()
     // The row is saved as always; the state waits for a sync that answers.
     QVERIFY(window.fake.read("hw.dat").contains("Maths="));
     QCOMPARE(window.fake.read("hwsync.json"), stateBefore);
+}
+
+void TestHomeworkSyncer::closeSendsWhatChangedDuringTheLastSync()
+{
+    SyncWindow window({Row("Essay", 3)}, State());
+    window.start();
+    QVERIFY(window.waitForFirstSync());
+    // The sync after a change is writing when the user adds another row and
+    // closes the window; the write is answered while the close waits.
+    window.fake.davServer->holdPuts = true;
+    window.add(QStringLiteral("Maths"));
+    QTRY_COMPARE_WITH_TIMEOUT(window.fake.davServer->held.size(), 1, 20000);
+    window.add(QStringLiteral("Art"));
+    QTimer::singleShot(100, window.form.get(), [&] { window.fake.davServer->release(); });
+    window.form->close();
+
+    const QStringList open = window.fake.davServer->open();
+    QCOMPARE(open.size(), 3);
+    QVERIFY2(open.filter(QRegularExpression("^Art=")).size() == 1, qPrintable(open.join('|')));
+    QCOMPARE(window.stored()->tasks.size(), 3);
 }
 
 void TestHomeworkSyncer::setUpInTheDialog_data()

@@ -406,6 +406,10 @@ void HomeworkSyncer::finish(int msecs)
         const QDeadlineTimer deadline(msecs);
         QTimer poll;
         connect(&poll, &QTimer::timeout, &loop, [&] {
+            // What the user changed while the last sync ran goes too, in the
+            // time left.
+            if (!running && again && password && !deadline.hasExpired())
+                run();
             if (deadline.hasExpired() || !running)
                 loop.quit();
         });

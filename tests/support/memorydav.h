@@ -37,6 +37,9 @@ public:
     std::optional<core::DavFailure> failEverything;
     // Requests are taken and never answered: a server that hangs.
     bool silent = false;
+    // Writes wait unanswered until release(): a write in flight.
+    bool holdPuts = false;
+    QList<std::function<void()>> held;
     int puts = 0;
     int requests = 0;
 
@@ -87,6 +90,10 @@ public:
     void put(const QString& href, const QByteArray& item, const QString& ifMatch,
              core::DavAnswer<QString> done) override
     {
+        if (holdPuts) {
+            held.append([this, href, item, ifMatch, done] { put(href, item, ifMatch, done); });
+            return;
+        }
         if (refused(done))
             return;
         ++puts;
@@ -106,6 +113,14 @@ public:
         later(done, etag);
     }
     core::DavTraffic traffic() const override { return {}; }
+
+    // The writes held are made and answered; later ones go through at once.
+    void release()
+    {
+        holdPuts = false;
+        for (const std::function<void()>& put : std::exchange(held, {}))
+            put();
+    }
 
     // name=due, for the tasks still to do, sorted.
     QStringList open() const
