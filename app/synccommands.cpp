@@ -6,6 +6,7 @@
 #include "homeworksync.h"
 #include "homeworktask.h"
 #include "regularfile.h"
+#include "syncsetup.h"
 #include "syncstate.h"
 #include "systemservices.h"
 #include "textfile.h"
@@ -13,7 +14,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QUuid>
 
 #include <cstdio>
 
@@ -82,15 +82,6 @@ void ComplainOf(const core::DavFailure& failure)
                 QCoreApplication::translate("SyncCommands",
                                             "To accept the risk, add --allow-plain-http.");
     Complain(text);
-}
-
-// The user may leave out the https:// a browser would add.
-QUrl ServerUrl(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    if (!trimmed.contains(QStringLiteral("://")))
-        return QUrl(QStringLiteral("https://") + trimmed, QUrl::StrictMode);
-    return QUrl(trimmed, QUrl::StrictMode);
 }
 
 std::optional<QString> AskPassword(platform::SystemServices& services, const QString& user,
@@ -171,34 +162,12 @@ bool WriteState(const Folder& folder, const core::SyncState& state)
     return false;
 }
 
-// The task list to sync with: the one the user named (nothing: make one of
-// that name), else one called "Homework", else the first.
-std::optional<core::DavCalendar> Choose(const QList<core::DavCalendar>& calendars,
-                                        const QString& wanted)
-{
-    for (const core::DavCalendar& calendar : calendars) {
-        if (!wanted.isEmpty() && (calendar.name.compare(wanted, Qt::CaseInsensitive) == 0 ||
-                                  calendar.url == ServerUrl(wanted)))
-            return calendar;
-    }
-    if (!wanted.isEmpty())
-        return std::nullopt;
-    for (const core::DavCalendar& calendar : calendars) {
-        if (calendar.name == QLatin1String("Homework") ||
-            calendar.name == QCoreApplication::translate("SyncCommands", "Homework"))
-            return calendar;
-    }
-    if (calendars.isEmpty())
-        return std::nullopt;
-    return calendars.constFirst();
-}
-
 int SyncSetup(const CommandLine& command, platform::SystemServices& services)
 {
     const std::optional<Folder> folder = FindFolder(services);
     if (!folder)
         return SyncExit::Failed;
-    const QUrl server = ServerUrl(command.server);
+    const QUrl server = core::SyncServerUrl(command.server);
     if (!Claim(services, *folder))
         return SyncExit::FolderBusy;
     const std::optional<QString> password = AskPassword(services, command.user, server);
@@ -224,7 +193,9 @@ int SyncSetup(const CommandLine& command, platform::SystemServices& services)
         for (const core::DavCalendar& calendar : found->calendars)
             Say(QStringLiteral("  %1  <%2>").arg(calendar.name, calendar.url.toDisplayString()));
     }
-    std::optional<core::DavCalendar> chosen = Choose(found->calendars, command.taskList);
+    std::optional<core::DavCalendar> chosen =
+        core::ChooseTaskList(found->calendars, command.taskList,
+                             QCoreApplication::translate("SyncCommands", "Homework"));
     if (!chosen) {
         const QString name = command.taskList.isEmpty()
                                  ? QCoreApplication::translate("SyncCommands", "Homework")
@@ -241,9 +212,8 @@ int SyncSetup(const CommandLine& command, platform::SystemServices& services)
                 .arg(name, chosen->url.toDisplayString()));
     }
 
-    core::SyncState state;
-    state.settings = {server,       command.user,           chosen->url,
-                      chosen->name, command.allowPlainHttp, chosen->syncCollection};
+    const core::SyncState state =
+        core::NewSyncState(server, command.user, *chosen, command.allowPlainHttp);
     if (!WriteState(*folder, state))
         return SyncExit::Failed;
     const platform::SecretAnswer kept = core::Await<platform::SecretAnswer>([&](auto done) {
@@ -437,27 +407,14 @@ int ExportIcs(const CommandLine& command, platform::SystemServices& services)
         core::ReadSyncState(folder->folder.path(core::DataFile::HomeworkSync));
     const QList<core::LocalRow> rows =
         core::MatchRows(*texts, file.state ? file.state->tasks : QList<core::SyncedTask>());
-    const QUuid space(QStringLiteral("{5b0f2a52-6f1e-4c51-9d0b-7c2a44c7b1e3}"));
-    QHash<QString, int> seen;
-    QList<std::pair<QString, core::TaskContent>> tasks;
-    for (const core::LocalRow& row : rows) {
-        const int occurrence = seen[row.text]++;
-        const QString uid = !row.uid.isEmpty()
-                                ? row.uid
-                                : QUuid::createUuidV5(space, row.text + QLatin1Char('#') +
-                                                                 QString::number(occurrence))
-                                      .toString(QUuid::WithoutBraces);
-        const QList<core::HomeworkRow> parsed = core::HomeworkRowsFromLines({row.text});
-        tasks.append({uid, core::ContentOfRow(parsed.constFirst())});
-    }
-    const QByteArray calendar = core::TaskCalendar(tasks, QDateTime::currentDateTimeUtc());
+    const QByteArray calendar = core::HomeworkCalendar(rows, QDateTime::currentDateTimeUtc());
     if (!core::ReplaceFile(command.file, calendar)) {
         Complain(QCoreApplication::translate("SyncCommands", "%1 could not be written.")
                      .arg(QDir::toNativeSeparators(command.file)));
         return SyncExit::Failed;
     }
     Say(QCoreApplication::translate("SyncCommands", "Wrote %n homework to %1.", nullptr,
-                                    int(tasks.size()))
+                                    int(rows.size()))
             .arg(QDir::toNativeSeparators(command.file)));
     return SyncExit::Done;
 }

@@ -52,6 +52,11 @@ public:
     // when the user cancels.
     virtual std::optional<QString> chooseFileToOpen(QWidget* parent, const QString& filter,
                                                     const QString& startFolder) = 0;
+    // Runs a modal save dialog with such a filter, proposing the path
+    // suggested; the path chosen (the dialog asked before replacing a file),
+    // or nothing when the user cancels.
+    virtual std::optional<QString> chooseFileToSave(QWidget* parent, const QString& filter,
+                                                    const QString& suggested) = 0;
     // Where the system keeps the user's folder of the kind, which need not
     // exist; empty when the system names none.
     virtual QString standardFolder(StandardFolder kind) = 0;

@@ -139,6 +139,17 @@ std::optional<QString> SystemServices::chooseFileToOpen(QWidget* parent, const Q
     return QDir::toNativeSeparators(path);
 }
 
+std::optional<QString> SystemServices::chooseFileToSave(QWidget* parent, const QString& filter,
+                                                        const QString& suggested)
+{
+    KeepFileDialogHistoryForTheRun();
+    const QString path =
+        QFileDialog::getSaveFileName(parent, QString(), suggested, QtFilter(filter));
+    if (path.isEmpty())
+        return std::nullopt;
+    return QDir::toNativeSeparators(path);
+}
+
 QString SystemServices::standardFolder(StandardFolder kind)
 {
     switch (kind) {

@@ -28,6 +28,8 @@ public:
     void showError(const QString& text) override;
     std::optional<QString> chooseFileToOpen(QWidget* parent, const QString& filter,
                                             const QString& startFolder) override;
+    std::optional<QString> chooseFileToSave(QWidget* parent, const QString& filter,
+                                            const QString& suggested) override;
     QString standardFolder(StandardFolder kind) override;
     std::optional<QString> executableDirectory() override;
     QString userDataFolder() override;

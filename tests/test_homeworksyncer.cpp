@@ -3,6 +3,8 @@
 // change (once, a few seconds after the last), every 15 minutes and at the
 // close, which a server that never answers holds up only a few seconds; the
 // questions when one side lost everything; the status line under the list.
+// Setting it up and stopping it in the "Sync homework..." dialog, and
+// "Export homework...", from the list's menu and the tray's.
 
 #include "fakeplatform.h"
 #include "find.h"
@@ -10,12 +12,14 @@
 #include "homeworkfile.h"
 #include "homeworktask.h"
 #include "mainwindow.h"
+#include "syncsetup.h"
 #include "syncstate.h"
 
 #include <QAction>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
@@ -108,7 +112,39 @@ struct SyncWindow {
     {
         return core::SyncStateFromBytes(fake.read("hwsync.json"));
     }
+    // "Sync homework..." chosen in the menu whose action is named so.
+    QWidget* openSetup(const char* action) const
+    {
+        Find<QAction>(*form, action)->trigger();
+        auto* dialog = Find<QWidget>(*form, "syncSetupDialog");
+        return dialog->isVisible() ? dialog : nullptr;
+    }
+    // The form filled and "Find task lists" clicked.
+    static void findLists(QWidget& dialog, const QString& address)
+    {
+        Find<QLineEdit>(dialog, "address")->setText(address);
+        Find<QLineEdit>(dialog, "user")->setText(QStringLiteral("ana"));
+        QTest::keyClicks(Find<QLineEdit>(dialog, "password"), QStringLiteral("secret"));
+        QTest::mouseClick(Find<QPushButton>(dialog, "findButton"), Qt::LeftButton);
+    }
+    static QString message(const QWidget& dialog)
+    {
+        return Find<QLabel>(dialog, "message")->text();
+    }
 };
+
+// What the server's discovery finds: the task lists named, in a home where
+// new ones are made (none: the server offers no place to make one).
+core::DavDiscovery Found(const QStringList& names, bool home = true)
+{
+    core::DavDiscovery found;
+    if (home)
+        found.home = QUrl(QStringLiteral("https://dav.example/u/"));
+    for (const QString& name : names)
+        found.calendars.append(
+            {QUrl(QStringLiteral("https://dav.example/u/%1/").arg(name.toLower())), name});
+    return found;
+}
 } // namespace
 
 class TestHomeworkSyncer : public QObject
@@ -126,6 +162,19 @@ private slots:
     void statusSaysWhyNot();
     void passwordAskedOncePerRun();
     void closeWaitsForAServerThatNeverAnswersOnlyAFewSeconds();
+    void closeSendsWhatChangedDuringTheLastSync();
+    void setUpInTheDialog_data();
+    void setUpInTheDialog();
+    void plainHttpAsksNamingTheRisk_data();
+    void plainHttpAsksNamingTheRisk();
+    void failureSaidOnceInTheDialog_data();
+    void failureSaidOnceInTheDialog();
+    void stopSyncingForgetsStateAndPassword();
+    void unreadableItemsNamedOnce();
+    void deleteSaysWhatBecomesOfTheTask_data();
+    void deleteSaysWhatBecomesOfTheTask();
+    void exportWritesWhatTheCommandLineWrites_data();
+    void exportWritesWhatTheCommandLineWrites();
 };
 
 void TestHomeworkSyncer::withoutSyncNothingIsScheduled()
@@ -373,6 +422,292 @@ void TestHomeworkSyncer::closeWaitsForAServerThatNeverAnswersOnlyAFewSeconds()
     // The row is saved as always; the state waits for a sync that answers.
     QVERIFY(window.fake.read("hw.dat").contains("Maths="));
     QCOMPARE(window.fake.read("hwsync.json"), stateBefore);
+}
+
+void TestHomeworkSyncer::closeSendsWhatChangedDuringTheLastSync()
+{
+    SyncWindow window({Row("Essay", 3)}, State());
+    window.start();
+    QVERIFY(window.waitForFirstSync());
+    // The sync after a change is writing when the user adds another row and
+    // closes the window; the write is answered while the close waits.
+    window.fake.davServer->holdPuts = true;
+    window.add(QStringLiteral("Maths"));
+    QTRY_COMPARE_WITH_TIMEOUT(window.fake.davServer->held.size(), 1, 20000);
+    window.add(QStringLiteral("Art"));
+    QTimer::singleShot(100, window.form.get(), [&] { window.fake.davServer->release(); });
+    window.form->close();
+
+    const QStringList open = window.fake.davServer->open();
+    QCOMPARE(open.size(), 3);
+    QVERIFY2(open.filter(QRegularExpression("^Art=")).size() == 1, qPrintable(open.join('|')));
+    QCOMPARE(window.stored()->tasks.size(), 3);
+}
+
+void TestHomeworkSyncer::setUpInTheDialog_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QStringList>("found");
+    QTest::addColumn<int>("pick"); // -1: the list the dialog proposes
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QStringList>("made");
+    QTest::newRow("Homework found, list menu")
+        << "syncSetupAction" << QStringList{"Maths", "Homework"} << -1 << "Homework"
+        << QStringList{};
+    QTest::newRow("another list picked, tray menu")
+        << "traySyncSetup" << QStringList{"School", "Homework"} << 0 << "School" << QStringList{};
+    QTest::newRow("none found: made")
+        << "syncSetupAction" << QStringList{} << -1 << "Homework" << QStringList{"Homework"};
+    QTest::newRow("others found, made on request")
+        << "traySyncSetup" << QStringList{"Work"} << 1 << "Homework" << QStringList{"Homework"};
+}
+
+void TestHomeworkSyncer::setUpInTheDialog()
+{
+    QFETCH(QString, menu);
+    QFETCH(QStringList, found);
+    QFETCH(int, pick);
+    QFETCH(QString, chosen);
+    QFETCH(QStringList, made);
+    const QStringList rows{Row("Essay", 3), QStringLiteral("Read=soon")};
+    SyncWindow window(rows, std::nullopt);
+    window.fake.davServer->discovery = Found(found);
+    window.start();
+    QWidget* dialog = window.openSetup(menu.toLatin1().constData());
+    QVERIFY(dialog);
+    SyncWindow::findLists(*dialog, QStringLiteral("dav.example"));
+    auto* lists = Find<QListWidget>(*dialog, "lists");
+    QTRY_VERIFY_WITH_TIMEOUT(lists->isEnabled(), 10000);
+    if (pick >= 0)
+        lists->setCurrentRow(pick);
+    QTest::mouseClick(Find<QPushButton>(*dialog, "useButton"), Qt::LeftButton);
+    QVERIFY(window.waitForFirstSync());
+
+    QCOMPARE(window.fake.davServer->madeCalendars, made);
+    QCOMPARE(window.fake.davServer->open(), (QStringList{Row("Essay", 3), "Read=soon"}));
+    const std::optional<core::SyncState> state = window.stored();
+    QVERIFY(state);
+    QCOMPARE(state->settings.collectionName, chosen);
+    QCOMPARE(state->settings.server, QUrl("https://dav.example"));
+    QCOMPARE(state->settings.user, QString("ana"));
+    QVERIFY(!state->settings.plainHttp);
+    // The password lives in the secret store only.
+    QCOMPARE(window.fake.secrets.value(core::SyncSecretKey(state->settings)), QString("secret"));
+    QVERIFY(!window.fake.read("hwsync.json").contains("secret"));
+#ifdef Q_OS_UNIX
+    QCOMPARE(QFile::permissions(window.fake.path("hwsync.json")) & 0x0077,
+             QFileDevice::Permissions());
+#endif
+    QCOMPARE(window.fake.wallClockArmedFor,
+             window.fake.clock.toMSecsSinceEpoch() + qint64(15) * 60 * 1000);
+    // Open again, the dialog says where the list syncs and offers the way out.
+    QVERIFY(Find<QPushButton>(*dialog, "stopButton")->isVisible());
+    QVERIFY2(Find<QLabel>(*dialog, "syncedWith")->text().contains(chosen),
+             qPrintable(Find<QLabel>(*dialog, "syncedWith")->text()));
+    QVERIFY(window.fake.boxes.isEmpty());
+    QVERIFY(window.fake.errors.isEmpty());
+}
+
+void TestHomeworkSyncer::plainHttpAsksNamingTheRisk_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("accepted") << "http://dav.example/" << true << true;
+    QTest::newRow("refused") << "http://dav.example/" << false << true;
+    QTest::newRow("this computer, not asked") << "http://localhost:5232/" << false << false;
+}
+
+void TestHomeworkSyncer::plainHttpAsksNamingTheRisk()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, accepted);
+    QFETCH(bool, asked);
+    SyncWindow window({Row("Essay", 3)}, std::nullopt);
+    window.fake.davServer->discovery = Found({"Homework"});
+    window.fake.answers = {accepted};
+    window.start();
+    QWidget* dialog = window.openSetup("syncSetupAction");
+    SyncWindow::findLists(*dialog, address);
+    const bool setUp = accepted || !asked;
+    if (setUp) {
+        QTRY_VERIFY_WITH_TIMEOUT(Find<QListWidget>(*dialog, "lists")->isEnabled(), 10000);
+        QTest::mouseClick(Find<QPushButton>(*dialog, "useButton"), Qt::LeftButton);
+        QVERIFY(window.waitForFirstSync());
+        QCOMPARE(window.stored()->settings.plainHttp, asked);
+        QCOMPARE(window.fake.davServer->open(), QStringList{Row("Essay", 3)});
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(Find<QPushButton>(*dialog, "findButton")->isEnabled(), 10000);
+        QVERIFY2(window.message(*dialog).contains("https://"), qPrintable(window.message(*dialog)));
+        QVERIFY(!QFile::exists(window.fake.path("hwsync.json")));
+        QVERIFY(window.fake.secrets.isEmpty());
+        QCOMPARE(window.fake.davServer->requests, 0);
+    }
+    QCOMPARE(window.fake.questions.size(), asked ? 1 : 0);
+    if (asked)
+        QVERIFY2(window.fake.questions.constFirst().contains("dav.example") &&
+                     window.fake.questions.constFirst().contains("password"),
+                 qPrintable(window.fake.questions.constFirst()));
+}
+
+void TestHomeworkSyncer::failureSaidOnceInTheDialog_data()
+{
+    QTest::addColumn<int>("kind"); // -1: no failure, but no list and no place for one
+    QTest::addColumn<QString>("says");
+    QTest::newRow("wrong password") << int(core::DavFailure::Authentication) << "refused";
+    QTest::newRow("not reachable") << int(core::DavFailure::Unreachable) << "could not be reached";
+    QTest::newRow("certificate") << int(core::DavFailure::Certificate) << "certificate";
+    QTest::newRow("no task list") << -1 << "no task list";
+}
+
+void TestHomeworkSyncer::failureSaidOnceInTheDialog()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, says);
+    SyncWindow window({Row("Essay", 3)}, std::nullopt);
+    window.fake.davServer->discovery = Found({}, false);
+    if (kind >= 0)
+        window.fake.davServer->failEverything = core::DavFailure{core::DavFailure::Kind(kind), {}};
+    window.start();
+    QWidget* dialog = window.openSetup("syncSetupAction");
+    SyncWindow::findLists(*dialog, QStringLiteral("dav.example"));
+    QTRY_VERIFY_WITH_TIMEOUT(window.message(*dialog).contains(says), 10000);
+    // Said in the dialog, once: no box, no second attempt, nothing kept; the
+    // form is open for another try.
+    QTest::qWait(200);
+    QCOMPARE(window.fake.davServer->requests, 1);
+    QVERIFY(window.fake.boxes.isEmpty());
+    QVERIFY(window.fake.errors.isEmpty());
+    QVERIFY(window.fake.questions.isEmpty());
+    QVERIFY(!QFile::exists(window.fake.path("hwsync.json")));
+    QVERIFY(window.fake.secretCalls.isEmpty());
+    QVERIFY(window.status().isEmpty());
+    QVERIFY(Find<QPushButton>(*dialog, "findButton")->isEnabled());
+    QVERIFY(!Find<QPushButton>(*dialog, "useButton")->isEnabled());
+}
+
+void TestHomeworkSyncer::stopSyncingForgetsStateAndPassword()
+{
+    SyncWindow window({QStringLiteral("Read=soon")}, State());
+    window.start();
+    QVERIFY(window.waitForFirstSync());
+    QVERIFY(window.fake.wallClockArmedFor.has_value());
+    QWidget* dialog = window.openSetup("traySyncSetup");
+    QTest::mouseClick(Find<QPushButton>(*dialog, "stopButton"), Qt::LeftButton);
+
+    QVERIFY(!QFile::exists(window.fake.path("hwsync.json")));
+    QVERIFY(window.fake.secrets.isEmpty());
+    QVERIFY(!window.fake.wallClockArmedFor.has_value());
+    QVERIFY(window.status().isEmpty());
+    // The rows and the server's tasks stay; the form is back for a new setup.
+    QCOMPARE(window.rows(), QStringList{"Read"});
+    QCOMPARE(window.fake.davServer->open(), QStringList{"Read=soon"});
+    QVERIFY(Find<QPushButton>(*dialog, "findButton")->isVisible());
+}
+
+void TestHomeworkSyncer::unreadableItemsNamedOnce()
+{
+    SyncWindow window({Row("Essay", 3)}, State());
+    window.fake.davServer->store("/u/homework/bad.ics", "not a calendar");
+    window.start();
+    QVERIFY(window.waitForFirstSync());
+    QCOMPARE(window.fake.notifications.size(), 1);
+    const QString body = window.fake.notifications.constFirst().notification.body;
+    QVERIFY2(body.contains("/u/homework/bad.ics"), qPrintable(body));
+
+    // The item written again, as unreadable as before, and a second one: the
+    // next sync names the new one only.
+    window.fake.davServer->store("/u/homework/bad.ics", "not a calendar");
+    window.fake.davServer->store("/u/homework/worse.ics", "BEGIN:VCALENDAR");
+    const int clients = int(window.fake.davClients.size());
+    window.fake.runUntil(QDateTime::fromMSecsSinceEpoch(*window.fake.wallClockArmedFor));
+    QTRY_COMPARE_WITH_TIMEOUT(window.fake.davClients.size(), clients + 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(window.fake.notifications.size(), 2, 10000);
+    const QString second = window.fake.notifications.constLast().notification.body;
+    QVERIFY2(second.contains("worse.ics") && !second.contains("bad.ics"), qPrintable(second));
+    QCOMPARE(window.rows(), QStringList{"Essay"});
+}
+
+void TestHomeworkSyncer::deleteSaysWhatBecomesOfTheTask_data()
+{
+    QTest::addColumn<bool>("synced");
+    QTest::addColumn<QString>("row"); // deleted
+    QTest::addColumn<bool>("said");
+    QTest::newRow("synced") << true << "Essay" << true;
+    QTest::newRow("added since the sync: not on the server") << true << "Maths" << false;
+    QTest::newRow("not synced") << false << "Essay" << false;
+}
+
+void TestHomeworkSyncer::deleteSaysWhatBecomesOfTheTask()
+{
+    QFETCH(bool, synced);
+    QFETCH(QString, row);
+    QFETCH(bool, said);
+    SyncWindow window({Row("Essay", 3)}, synced ? std::optional(State()) : std::nullopt);
+    window.start();
+    if (synced)
+        QVERIFY(window.waitForFirstSync());
+    window.add(QStringLiteral("Maths"));
+    const QString before = window.status();
+    auto* list = Find<QTableWidget>(*window.form, "homeworkPage", "list");
+    list->setCurrentCell(int(window.rows().indexOf(row)), 0);
+    QTest::keyClick(list, Qt::Key_Delete);
+    QVERIFY(!window.rows().contains(row));
+    if (said) {
+        QCOMPARE(window.status(),
+                 QString("“Essay” deleted: it is marked done on the server at the next sync."));
+        // And so it is.
+        QTRY_VERIFY_WITH_TIMEOUT(window.status().startsWith("Synced "), 20000);
+        QVERIFY(!window.fake.davServer->open().contains(Row("Essay", 3)));
+    } else {
+        QCOMPARE(window.status(), before);
+    }
+}
+
+void TestHomeworkSyncer::exportWritesWhatTheCommandLineWrites_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<bool>("synced");
+    QTest::addColumn<QString>("target"); // in the test's folder; empty: cancelled
+    QTest::addColumn<bool>("written");
+    QTest::newRow("not synced, list menu") << "exportAction" << false << "out.ics" << true;
+    QTest::newRow("synced: the tasks' UIDs, tray menu")
+        << "trayExport" << true << "out.ics" << true;
+    QTest::newRow("folder missing: said") << "exportAction" << false << "gone/out.ics" << false;
+    QTest::newRow("cancelled") << "exportAction" << false << "" << false;
+}
+
+void TestHomeworkSyncer::exportWritesWhatTheCommandLineWrites()
+{
+    QFETCH(QString, menu);
+    QFETCH(bool, synced);
+    QFETCH(QString, target);
+    QFETCH(bool, written);
+    // Twice the same row: each its own task.
+    const QStringList rows{Row("Essay", 3), Row("Essay", 3), QStringLiteral("Read=soon")};
+    SyncWindow window(rows, synced ? std::optional(State()) : std::nullopt);
+    window.start();
+    if (synced)
+        QVERIFY(window.waitForFirstSync());
+    const QString path = target.isEmpty() ? QString() : window.fake.path(target);
+    window.fake.dialogAnswers = {path};
+    Find<QAction>(*window.form, menu.toLatin1().constData())->trigger();
+
+    QCOMPARE(window.fake.dialogFilters, QStringList{"iCalendar Files|*.ics"});
+    QCOMPARE(QFile::exists(path), written);
+    QCOMPARE(window.fake.errors.size(), !target.isEmpty() && !written ? 1 : 0);
+    if (!written)
+        return;
+    // What tavelin --export-ics makes of the same hw.dat and state.
+    const std::optional<core::SyncState> state =
+        synced ? window.stored() : std::optional<core::SyncState>();
+    const QByteArray expected = core::HomeworkCalendar(
+        core::MatchRows(rows, state ? state->tasks : QList<core::SyncedTask>()),
+        window.fake.clock.toUTC());
+    QCOMPARE(window.fake.read(target), expected);
+    QCOMPARE(expected.count("BEGIN:VTODO"), 3);
+    if (synced)
+        QVERIFY(expected.contains(state->tasks.constFirst().uid.toUtf8()));
 }
 
 QTEST_MAIN(TestHomeworkSyncer)

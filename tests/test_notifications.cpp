@@ -411,7 +411,8 @@ void TestNotifications::trayAsksForAttentionWhileRinging()
     QVERIFY(w.tray()->isVisible());
 }
 
-// Show Tavelin, Snooze and Stop while an alarm rings, Quit.
+// Show Tavelin, Snooze and Stop while an alarm rings, the homework sync's
+// setup and the export, Quit.
 void TestNotifications::trayMenu()
 {
     AlarmWindow w;
@@ -420,7 +421,8 @@ void TestNotifications::trayMenu()
     QStringList items;
     for (QAction* action : menu->actions())
         items.append(action->text());
-    QCOMPARE(items, (QStringList{"Show Tavelin", "Snooze", "Stop", "Quit"}));
+    QCOMPARE(items, (QStringList{"Show Tavelin", "Snooze", "Stop", "Sync homework…",
+                                 "Export homework…", "Quit"}));
     QVERIFY(!w.trayAction("traySnooze")->isVisible());
     QVERIFY(!w.trayAction("trayStop")->isVisible());
 

@@ -534,6 +534,21 @@ Es wurde nichts gelesen oder geschrieben; Tavelin wird jetzt beendet.</translati
     </message>
 </context>
 <context>
+    <name>HomeworkExport</name>
+    <message>
+        <source>homework</source>
+        <translation>hausaufgaben</translation>
+    </message>
+    <message>
+        <source>iCalendar Files|*.ics</source>
+        <translation>iCalendar-Dateien|*.ics</translation>
+    </message>
+    <message>
+        <source>The homework could not be exported: %1 could not be written (the disk may be full, or the folder read-only).</source>
+        <translation>Die Hausaufgaben konnten nicht exportiert werden: %1 konnte nicht geschrieben werden (die Festplatte ist vielleicht voll oder der Ordner schreibgeschützt).</translation>
+    </message>
+</context>
+<context>
     <name>HomeworkPage</name>
     <message>
         <source>Name</source>
@@ -658,6 +673,14 @@ Es wurde nichts gelesen oder geschrieben; Tavelin wird jetzt beendet.</translati
         <source>Due time</source>
         <translation>Uhrzeit der Fälligkeit</translation>
     </message>
+    <message>
+        <source>Sync homework…</source>
+        <translation>Hausaufgaben synchronisieren…</translation>
+    </message>
+    <message>
+        <source>Export homework…</source>
+        <translation>Hausaufgaben exportieren…</translation>
+    </message>
 </context>
 <context>
     <name>HomeworkSyncer</name>
@@ -758,6 +781,28 @@ Es wurde nichts gelesen oder geschrieben; Tavelin wird jetzt beendet.</translati
     <message>
         <source>Not synced: waiting for your answer</source>
         <translation>Nicht synchronisiert: wartet auf Ihre Antwort</translation>
+    </message>
+    <message>
+        <source>“%1” deleted: it is marked done on the server at the next sync.</source>
+        <translation>„%1“ gelöscht: Beim nächsten Synchronisieren wird es auf dem Server als erledigt markiert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiteres</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Homework sync</source>
+        <translation>Hausaufgaben-Synchronisierung</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items in the task list on the server cannot be read, so the sync leaves them as they are:</source>
+        <translation>
+            <numerusform>%n Eintrag in der Aufgabenliste auf dem Server ist nicht lesbar, deshalb lässt die Synchronisierung ihn, wie er ist:</numerusform>
+            <numerusform>%n Einträge in der Aufgabenliste auf dem Server sind nicht lesbar, deshalb lässt die Synchronisierung sie, wie sie sind:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -874,6 +919,14 @@ Es wurde nichts gelesen oder geschrieben; Tavelin wird jetzt beendet.</translati
     <message>
         <source>Start Tavelin again for its alarms, or choose &quot;Keep armed after a restart&quot; and &quot;Start Tavelin at login&quot; on the Alarm Clock page.</source>
         <translation>Starten Sie Tavelin erneut für seine Wecker, oder wählen Sie auf der Seite „Wecker“ „Nach Neustart aktiviert lassen“ und „Tavelin bei Anmeldung starten“.</translation>
+    </message>
+    <message>
+        <source>Sync homework…</source>
+        <translation>Hausaufgaben synchronisieren…</translation>
+    </message>
+    <message>
+        <source>Export homework…</source>
+        <translation>Hausaufgaben exportieren…</translation>
     </message>
 </context>
 <context>
@@ -1130,6 +1183,152 @@ Es wurde nichts gelesen oder geschrieben; Tavelin wird jetzt beendet.</translati
     <message>
         <source>To mark them all completed on the server, run tavelin --sync-now --accept-deletions; to have them back here, set up the sync again with tavelin --sync-setup.</source>
         <translation>Um sie alle auf dem Server als erledigt zu markieren, führen Sie tavelin --sync-now --accept-deletions aus; um sie hier zurückzubekommen, richten Sie den Abgleich mit tavelin --sync-setup neu ein.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncSetupDialog</name>
+    <message>
+        <source>Sync homework</source>
+        <translation>Hausaufgaben synchronisieren</translation>
+    </message>
+    <message>
+        <source>Your homework can be kept in a task list on your own server (Nextcloud, Radicale or any CalDAV server), where your phone and your other computers read it too.</source>
+        <translation>Deine Hausaufgaben können in einer Aufgabenliste auf deinem eigenen Server liegen (Nextcloud, Radicale oder ein anderer CalDAV-Server), wo auch dein Handy und deine anderen Computer sie lesen.</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation>Serveradresse</translation>
+    </message>
+    <message>
+        <source>&amp;Server address:</source>
+        <translation>&amp;Serveradresse:</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>&amp;Benutzername:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Passwort:</translation>
+    </message>
+    <message>
+        <source>&amp;Find task lists</source>
+        <translation>Aufgabenlisten &amp;finden</translation>
+    </message>
+    <message>
+        <source>Task lists</source>
+        <translation>Aufgabenlisten</translation>
+    </message>
+    <message>
+        <source>&amp;Task list:</source>
+        <translation>Aufgaben&amp;liste:</translation>
+    </message>
+    <message>
+        <source>S&amp;ync with this list</source>
+        <translation>Mit dieser Liste s&amp;ynchronisieren</translation>
+    </message>
+    <message>
+        <source>S&amp;top syncing</source>
+        <translation>Synchronisierung &amp;beenden</translation>
+    </message>
+    <message>
+        <source>Forgets the server and the password; the tasks on the server and the list here stay as they are.</source>
+        <translation>Vergisst den Server und das Passwort; die Aufgaben auf dem Server und die Liste hier bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Homework is synced with the task list “%1” on %2, as %3.</source>
+        <translation>Die Hausaufgaben werden mit der Aufgabenliste „%1“ auf %2 synchronisiert, als %3.</translation>
+    </message>
+    <message>
+        <source>Give the server&apos;s address, your user name and your password.</source>
+        <translation>Gib die Adresse des Servers, deinen Benutzernamen und dein Passwort an.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a server address.</source>
+        <translation>„%1“ ist keine Serveradresse.</translation>
+    </message>
+    <message>
+        <source>Looking for task lists…</source>
+        <translation>Suche nach Aufgabenlisten…</translation>
+    </message>
+    <message>
+        <source>The server has no task list for %1, and no place to make one.</source>
+        <translation>Der Server hat keine Aufgabenliste für %1 und keinen Ort, um eine anzulegen.</translation>
+    </message>
+    <message>
+        <source>Homework</source>
+        <translation>Hausaufgaben</translation>
+    </message>
+    <message>
+        <source>Create “Homework”</source>
+        <translation>„Hausaufgaben“ anlegen</translation>
+    </message>
+    <message>
+        <source>The server has no task list yet: Tavelin can make one.</source>
+        <translation>Der Server hat noch keine Aufgabenliste: Tavelin kann eine anlegen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n task lists. Pick the one to keep your homework in.</source>
+        <translation>
+            <numerusform>%n Aufgabenliste gefunden. Wähle die, in der deine Hausaufgaben liegen sollen.</numerusform>
+            <numerusform>%n Aufgabenlisten gefunden. Wähle die, in der deine Hausaufgaben liegen sollen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Making the task list…</source>
+        <translation>Aufgabenliste wird angelegt…</translation>
+    </message>
+    <message>
+        <source>The sync could not be set up: its file in the data folder could not be written (the disk may be full, or the folder read-only).</source>
+        <translation>Die Synchronisierung konnte nicht eingerichtet werden: ihre Datei im Datenordner konnte nicht geschrieben werden (die Festplatte ist vielleicht voll oder der Ordner schreibgeschützt).</translation>
+    </message>
+    <message>
+        <source>The desktop has no password store to keep the password in, so Tavelin asks for it once each time it starts.</source>
+        <translation>Der Desktop hat keinen Passwortspeicher für das Passwort, deshalb fragt Tavelin bei jedem Start einmal danach.</translation>
+    </message>
+    <message>
+        <source>Homework is no longer synced, and the password is forgotten. The tasks on the server and the list here stay as they are.</source>
+        <translation>Die Hausaufgaben werden nicht mehr synchronisiert, und das Passwort ist vergessen. Die Aufgaben auf dem Server und die Liste hier bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>%1 is reached over plain HTTP, without encryption: anyone on the network between you and it could read your password and your homework, and change them. Use it all the same?</source>
+        <translation>%1 wird über einfaches HTTP erreicht, ohne Verschlüsselung: Jeder im Netz zwischen dir und dem Server könnte dein Passwort und deine Hausaufgaben lesen und ändern. Trotzdem verwenden?</translation>
+    </message>
+    <message>
+        <source>Not set up: the server&apos;s address uses plain HTTP. Use an https:// address where the server offers one.</source>
+        <translation>Nicht eingerichtet: Die Adresse des Servers verwendet einfaches HTTP. Verwende eine https://-Adresse, wo der Server eine anbietet.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached. Check the address and the network, then try again.</source>
+        <translation>Der Server war nicht erreichbar. Prüfe die Adresse und das Netz und versuche es dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or the password.</source>
+        <translation>Der Server hat den Benutzernamen oder das Passwort abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not valid for this address, so nothing was sent to it.</source>
+        <translation>Das Zertifikat des Servers ist für diese Adresse nicht gültig, deshalb wurde nichts an ihn gesendet.</translation>
+    </message>
+    <message>
+        <source>No task list was found at this address.</source>
+        <translation>An dieser Adresse wurde keine Aufgabenliste gefunden.</translation>
+    </message>
+    <message>
+        <source>The server answered with an error.</source>
+        <translation>Der Server hat mit einem Fehler geantwortet.</translation>
     </message>
 </context>
 <context>

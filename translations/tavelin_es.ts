@@ -534,6 +534,21 @@ No se ha leído ni escrito nada, y Tavelin se cerrará ahora.</translation>
     </message>
 </context>
 <context>
+    <name>HomeworkExport</name>
+    <message>
+        <source>homework</source>
+        <translation>deberes</translation>
+    </message>
+    <message>
+        <source>iCalendar Files|*.ics</source>
+        <translation>Archivos iCalendar|*.ics</translation>
+    </message>
+    <message>
+        <source>The homework could not be exported: %1 could not be written (the disk may be full, or the folder read-only).</source>
+        <translation>No se pudieron exportar los deberes: no se pudo escribir %1 (puede que el disco esté lleno o la carpeta sea de solo lectura).</translation>
+    </message>
+</context>
+<context>
     <name>HomeworkPage</name>
     <message>
         <source>Name</source>
@@ -658,6 +673,14 @@ No se ha leído ni escrito nada, y Tavelin se cerrará ahora.</translation>
         <source>Due time</source>
         <translation>Hora de entrega</translation>
     </message>
+    <message>
+        <source>Sync homework…</source>
+        <translation>Sincronizar los deberes…</translation>
+    </message>
+    <message>
+        <source>Export homework…</source>
+        <translation>Exportar los deberes…</translation>
+    </message>
 </context>
 <context>
     <name>HomeworkSyncer</name>
@@ -758,6 +781,28 @@ No se ha leído ni escrito nada, y Tavelin se cerrará ahora.</translation>
     <message>
         <source>Not synced: waiting for your answer</source>
         <translation>No sincronizado: esperando su respuesta</translation>
+    </message>
+    <message>
+        <source>“%1” deleted: it is marked done on the server at the next sync.</source>
+        <translation>«%1» borrado: se marcará como hecho en el servidor en la próxima sincronización.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Homework sync</source>
+        <translation>Sincronización de los deberes</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items in the task list on the server cannot be read, so the sync leaves them as they are:</source>
+        <translation>
+            <numerusform>%n elemento de la lista de tareas del servidor no se puede leer, así que la sincronización lo deja como está:</numerusform>
+            <numerusform>%n elementos de la lista de tareas del servidor no se pueden leer, así que la sincronización los deja como están:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -874,6 +919,14 @@ No se ha leído ni escrito nada, y Tavelin se cerrará ahora.</translation>
     <message>
         <source>Start Tavelin again for its alarms, or choose &quot;Keep armed after a restart&quot; and &quot;Start Tavelin at login&quot; on the Alarm Clock page.</source>
         <translation>Vuelva a abrir Tavelin para sus alarmas, o marque «Mantener activadas al reiniciar» y «Abrir Tavelin al iniciar sesión» en la página Despertador.</translation>
+    </message>
+    <message>
+        <source>Sync homework…</source>
+        <translation>Sincronizar los deberes…</translation>
+    </message>
+    <message>
+        <source>Export homework…</source>
+        <translation>Exportar los deberes…</translation>
     </message>
 </context>
 <context>
@@ -1130,6 +1183,152 @@ No se ha leído ni escrito nada, y Tavelin se cerrará ahora.</translation>
     <message>
         <source>To mark them all completed on the server, run tavelin --sync-now --accept-deletions; to have them back here, set up the sync again with tavelin --sync-setup.</source>
         <translation>Para marcarlas todas como completadas en el servidor, ejecute tavelin --sync-now --accept-deletions; para recuperarlas aquí, vuelva a configurar la sincronización con tavelin --sync-setup.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncSetupDialog</name>
+    <message>
+        <source>Sync homework</source>
+        <translation>Sincronizar los deberes</translation>
+    </message>
+    <message>
+        <source>Your homework can be kept in a task list on your own server (Nextcloud, Radicale or any CalDAV server), where your phone and your other computers read it too.</source>
+        <translation>Tus deberes pueden guardarse en una lista de tareas de tu propio servidor (Nextcloud, Radicale o cualquier servidor CalDAV), donde también los leen tu móvil y tus otros ordenadores.</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation>Dirección del servidor</translation>
+    </message>
+    <message>
+        <source>&amp;Server address:</source>
+        <translation>Dirección del &amp;servidor:</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nombre de usuario</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>Nombre de &amp;usuario:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Contraseña:</translation>
+    </message>
+    <message>
+        <source>&amp;Find task lists</source>
+        <translation>&amp;Buscar listas de tareas</translation>
+    </message>
+    <message>
+        <source>Task lists</source>
+        <translation>Listas de tareas</translation>
+    </message>
+    <message>
+        <source>&amp;Task list:</source>
+        <translation>&amp;Lista de tareas:</translation>
+    </message>
+    <message>
+        <source>S&amp;ync with this list</source>
+        <translation>Sincronizar con &amp;esta lista</translation>
+    </message>
+    <message>
+        <source>S&amp;top syncing</source>
+        <translation>&amp;Dejar de sincronizar</translation>
+    </message>
+    <message>
+        <source>Forgets the server and the password; the tasks on the server and the list here stay as they are.</source>
+        <translation>Olvida el servidor y la contraseña; las tareas del servidor y la lista de aquí se quedan como están.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Homework is synced with the task list “%1” on %2, as %3.</source>
+        <translation>Los deberes se sincronizan con la lista de tareas «%1» en %2, como %3.</translation>
+    </message>
+    <message>
+        <source>Give the server&apos;s address, your user name and your password.</source>
+        <translation>Indica la dirección del servidor, tu nombre de usuario y tu contraseña.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a server address.</source>
+        <translation>«%1» no es una dirección de servidor.</translation>
+    </message>
+    <message>
+        <source>Looking for task lists…</source>
+        <translation>Buscando listas de tareas…</translation>
+    </message>
+    <message>
+        <source>The server has no task list for %1, and no place to make one.</source>
+        <translation>El servidor no tiene ninguna lista de tareas para %1, ni un sitio donde crear una.</translation>
+    </message>
+    <message>
+        <source>Homework</source>
+        <translation>Deberes</translation>
+    </message>
+    <message>
+        <source>Create “Homework”</source>
+        <translation>Crear «Deberes»</translation>
+    </message>
+    <message>
+        <source>The server has no task list yet: Tavelin can make one.</source>
+        <translation>El servidor aún no tiene ninguna lista de tareas: Tavelin puede crear una.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n task lists. Pick the one to keep your homework in.</source>
+        <translation>
+            <numerusform>Se encontró %n lista de tareas. Elige la que guardará tus deberes.</numerusform>
+            <numerusform>Se encontraron %n listas de tareas. Elige la que guardará tus deberes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Making the task list…</source>
+        <translation>Creando la lista de tareas…</translation>
+    </message>
+    <message>
+        <source>The sync could not be set up: its file in the data folder could not be written (the disk may be full, or the folder read-only).</source>
+        <translation>No se pudo configurar la sincronización: no se pudo escribir su archivo en la carpeta de datos (puede que el disco esté lleno o la carpeta sea de solo lectura).</translation>
+    </message>
+    <message>
+        <source>The desktop has no password store to keep the password in, so Tavelin asks for it once each time it starts.</source>
+        <translation>El escritorio no tiene un almacén de contraseñas donde guardarla, así que Tavelin la pide una vez cada vez que se inicia.</translation>
+    </message>
+    <message>
+        <source>Homework is no longer synced, and the password is forgotten. The tasks on the server and the list here stay as they are.</source>
+        <translation>Los deberes ya no se sincronizan y la contraseña se ha olvidado. Las tareas del servidor y la lista de aquí se quedan como están.</translation>
+    </message>
+    <message>
+        <source>%1 is reached over plain HTTP, without encryption: anyone on the network between you and it could read your password and your homework, and change them. Use it all the same?</source>
+        <translation>A %1 se llega por HTTP simple, sin cifrado: cualquiera en la red entre tú y él podría leer tu contraseña y tus deberes, y cambiarlos. ¿Usarlo de todos modos?</translation>
+    </message>
+    <message>
+        <source>Not set up: the server&apos;s address uses plain HTTP. Use an https:// address where the server offers one.</source>
+        <translation>No configurado: la dirección del servidor usa HTTP simple. Usa una dirección https:// si el servidor la ofrece.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached. Check the address and the network, then try again.</source>
+        <translation>No se pudo llegar al servidor. Comprueba la dirección y la red, y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or the password.</source>
+        <translation>El servidor rechazó el nombre de usuario o la contraseña.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not valid for this address, so nothing was sent to it.</source>
+        <translation>El certificado del servidor no es válido para esta dirección, así que no se le envió nada.</translation>
+    </message>
+    <message>
+        <source>No task list was found at this address.</source>
+        <translation>No se encontró ninguna lista de tareas en esta dirección.</translation>
+    </message>
+    <message>
+        <source>The server answered with an error.</source>
+        <translation>El servidor respondió con un error.</translation>
     </message>
 </context>
 <context>

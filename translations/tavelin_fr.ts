@@ -534,6 +534,21 @@ Rien n&apos;a été lu ni écrit, et Tavelin va maintenant se fermer.</translati
     </message>
 </context>
 <context>
+    <name>HomeworkExport</name>
+    <message>
+        <source>homework</source>
+        <translation>devoirs</translation>
+    </message>
+    <message>
+        <source>iCalendar Files|*.ics</source>
+        <translation>Fichiers iCalendar|*.ics</translation>
+    </message>
+    <message>
+        <source>The homework could not be exported: %1 could not be written (the disk may be full, or the folder read-only).</source>
+        <translation>Les devoirs n’ont pas pu être exportés : impossible d’écrire %1 (le disque est peut-être plein, ou le dossier en lecture seule).</translation>
+    </message>
+</context>
+<context>
     <name>HomeworkPage</name>
     <message>
         <source>Name</source>
@@ -658,6 +673,14 @@ Rien n&apos;a été lu ni écrit, et Tavelin va maintenant se fermer.</translati
         <source>Due time</source>
         <translation>Heure d&apos;échéance</translation>
     </message>
+    <message>
+        <source>Sync homework…</source>
+        <translation>Synchroniser les devoirs…</translation>
+    </message>
+    <message>
+        <source>Export homework…</source>
+        <translation>Exporter les devoirs…</translation>
+    </message>
 </context>
 <context>
     <name>HomeworkSyncer</name>
@@ -758,6 +781,28 @@ Rien n&apos;a été lu ni écrit, et Tavelin va maintenant se fermer.</translati
     <message>
         <source>Not synced: waiting for your answer</source>
         <translation>Non synchronisé : en attente de votre réponse</translation>
+    </message>
+    <message>
+        <source>“%1” deleted: it is marked done on the server at the next sync.</source>
+        <translation>« %1 » supprimé : il sera marqué comme fait sur le serveur à la prochaine synchronisation.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Homework sync</source>
+        <translation>Synchronisation des devoirs</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items in the task list on the server cannot be read, so the sync leaves them as they are:</source>
+        <translation>
+            <numerusform>%n élément de la liste de tâches sur le serveur est illisible : la synchronisation le laisse tel quel :</numerusform>
+            <numerusform>%n éléments de la liste de tâches sur le serveur sont illisibles : la synchronisation les laisse tels quels :</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -874,6 +919,14 @@ Rien n&apos;a été lu ni écrit, et Tavelin va maintenant se fermer.</translati
     <message>
         <source>Start Tavelin again for its alarms, or choose &quot;Keep armed after a restart&quot; and &quot;Start Tavelin at login&quot; on the Alarm Clock page.</source>
         <translation>Relancez Tavelin pour ses alarmes, ou cochez «&#xa0;Garder activées au redémarrage&#xa0;» et «&#xa0;Lancer Tavelin à la connexion&#xa0;» sur la page Réveil.</translation>
+    </message>
+    <message>
+        <source>Sync homework…</source>
+        <translation>Synchroniser les devoirs…</translation>
+    </message>
+    <message>
+        <source>Export homework…</source>
+        <translation>Exporter les devoirs…</translation>
     </message>
 </context>
 <context>
@@ -1130,6 +1183,152 @@ Rien n&apos;a été lu ni écrit, et Tavelin va maintenant se fermer.</translati
     <message>
         <source>To mark them all completed on the server, run tavelin --sync-now --accept-deletions; to have them back here, set up the sync again with tavelin --sync-setup.</source>
         <translation>Pour les marquer toutes comme terminées sur le serveur, lancez tavelin --sync-now --accept-deletions ; pour les retrouver ici, configurez à nouveau la synchronisation avec tavelin --sync-setup.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncSetupDialog</name>
+    <message>
+        <source>Sync homework</source>
+        <translation>Synchroniser les devoirs</translation>
+    </message>
+    <message>
+        <source>Your homework can be kept in a task list on your own server (Nextcloud, Radicale or any CalDAV server), where your phone and your other computers read it too.</source>
+        <translation>Tes devoirs peuvent être gardés dans une liste de tâches sur ton propre serveur (Nextcloud, Radicale ou tout serveur CalDAV), où ton téléphone et tes autres ordinateurs les lisent aussi.</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation>Adresse du serveur</translation>
+    </message>
+    <message>
+        <source>&amp;Server address:</source>
+        <translation>Adresse du &amp;serveur :</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nom d’utilisateur</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>Nom d’&amp;utilisateur :</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>Mot de &amp;passe :</translation>
+    </message>
+    <message>
+        <source>&amp;Find task lists</source>
+        <translation>&amp;Chercher les listes de tâches</translation>
+    </message>
+    <message>
+        <source>Task lists</source>
+        <translation>Listes de tâches</translation>
+    </message>
+    <message>
+        <source>&amp;Task list:</source>
+        <translation>&amp;Liste de tâches :</translation>
+    </message>
+    <message>
+        <source>S&amp;ync with this list</source>
+        <translation>S&amp;ynchroniser avec cette liste</translation>
+    </message>
+    <message>
+        <source>S&amp;top syncing</source>
+        <translation>&amp;Arrêter la synchronisation</translation>
+    </message>
+    <message>
+        <source>Forgets the server and the password; the tasks on the server and the list here stay as they are.</source>
+        <translation>Oublie le serveur et le mot de passe ; les tâches sur le serveur et la liste ici restent telles quelles.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Homework is synced with the task list “%1” on %2, as %3.</source>
+        <translation>Les devoirs sont synchronisés avec la liste de tâches « %1 » sur %2, en tant que %3.</translation>
+    </message>
+    <message>
+        <source>Give the server&apos;s address, your user name and your password.</source>
+        <translation>Indique l’adresse du serveur, ton nom d’utilisateur et ton mot de passe.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a server address.</source>
+        <translation>« %1 » n’est pas une adresse de serveur.</translation>
+    </message>
+    <message>
+        <source>Looking for task lists…</source>
+        <translation>Recherche des listes de tâches…</translation>
+    </message>
+    <message>
+        <source>The server has no task list for %1, and no place to make one.</source>
+        <translation>Le serveur n’a aucune liste de tâches pour %1, ni d’endroit où en créer une.</translation>
+    </message>
+    <message>
+        <source>Homework</source>
+        <translation>Devoirs</translation>
+    </message>
+    <message>
+        <source>Create “Homework”</source>
+        <translation>Créer « Devoirs »</translation>
+    </message>
+    <message>
+        <source>The server has no task list yet: Tavelin can make one.</source>
+        <translation>Le serveur n’a pas encore de liste de tâches : Tavelin peut en créer une.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n task lists. Pick the one to keep your homework in.</source>
+        <translation>
+            <numerusform>%n liste de tâches trouvée. Choisis celle où garder tes devoirs.</numerusform>
+            <numerusform>%n listes de tâches trouvées. Choisis celle où garder tes devoirs.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Making the task list…</source>
+        <translation>Création de la liste de tâches…</translation>
+    </message>
+    <message>
+        <source>The sync could not be set up: its file in the data folder could not be written (the disk may be full, or the folder read-only).</source>
+        <translation>La synchronisation n’a pas pu être mise en place : son fichier dans le dossier de données n’a pas pu être écrit (le disque est peut-être plein, ou le dossier en lecture seule).</translation>
+    </message>
+    <message>
+        <source>The desktop has no password store to keep the password in, so Tavelin asks for it once each time it starts.</source>
+        <translation>Le bureau n’a pas de trousseau où garder le mot de passe : Tavelin le demande donc une fois à chaque démarrage.</translation>
+    </message>
+    <message>
+        <source>Homework is no longer synced, and the password is forgotten. The tasks on the server and the list here stay as they are.</source>
+        <translation>Les devoirs ne sont plus synchronisés et le mot de passe est oublié. Les tâches sur le serveur et la liste ici restent telles quelles.</translation>
+    </message>
+    <message>
+        <source>%1 is reached over plain HTTP, without encryption: anyone on the network between you and it could read your password and your homework, and change them. Use it all the same?</source>
+        <translation>%1 est joint en HTTP simple, sans chiffrement : n’importe qui sur le réseau entre toi et lui pourrait lire ton mot de passe et tes devoirs, et les modifier. L’utiliser quand même ?</translation>
+    </message>
+    <message>
+        <source>Not set up: the server&apos;s address uses plain HTTP. Use an https:// address where the server offers one.</source>
+        <translation>Non mis en place : l’adresse du serveur utilise le HTTP simple. Utilise une adresse https:// si le serveur en propose une.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached. Check the address and the network, then try again.</source>
+        <translation>Le serveur n’a pas pu être joint. Vérifie l’adresse et le réseau, puis réessaie.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or the password.</source>
+        <translation>Le serveur a refusé le nom d’utilisateur ou le mot de passe.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not valid for this address, so nothing was sent to it.</source>
+        <translation>Le certificat du serveur n’est pas valide pour cette adresse : rien ne lui a été envoyé.</translation>
+    </message>
+    <message>
+        <source>No task list was found at this address.</source>
+        <translation>Aucune liste de tâches n’a été trouvée à cette adresse.</translation>
+    </message>
+    <message>
+        <source>The server answered with an error.</source>
+        <translation>Le serveur a répondu par une erreur.</translation>
     </message>
 </context>
 <context>

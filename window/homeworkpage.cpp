@@ -224,6 +224,13 @@ void HomeworkPage::buildListMenu()
     QAction* byDue = listMenu->addAction(tr("Sort by Date && Time"));
     byDue->setObjectName(QStringLiteral("sortByDueAction"));
     connect(byDue, &QAction::triggered, this, [this] { sortBy(1); });
+    listMenu->addSeparator();
+    QAction* syncSetup = listMenu->addAction(tr("Sync homework…"));
+    syncSetup->setObjectName(QStringLiteral("syncSetupAction"));
+    connect(syncSetup, &QAction::triggered, this, &HomeworkPage::syncSetupWanted);
+    QAction* exportAll = listMenu->addAction(tr("Export homework…"));
+    exportAll->setObjectName(QStringLiteral("exportAction"));
+    connect(exportAll, &QAction::triggered, this, &HomeworkPage::exportWanted);
 
     list->viewport()->installEventFilter(this);
 }
@@ -334,8 +341,13 @@ void HomeworkPage::addHomework()
 void HomeworkPage::deleteSelected()
 {
     const int selected = list->currentRow();
-    if (list->rowCount() > 0 && selected >= 0)
-        removeRowAt(selected);
+    if (list->rowCount() <= 0 || selected < 0)
+        return;
+    const QTableWidgetItem* item = list->item(selected, 0);
+    const QString uid = item ? item->data(UidRole).toString() : QString();
+    const QString name = CellText(list, selected, 0);
+    removeRowAt(selected);
+    emit rowDeleted(name, uid);
 }
 
 void HomeworkPage::editCurrent()

@@ -60,6 +60,11 @@ signals:
     // The user added, deleted or changed a row, once for each change; not
     // for a sort, which changes no homework, nor for the sync's own rows.
     void rowsEdited();
+    // The user deleted a row (uid: its task, where it is one).
+    void rowDeleted(const QString& name, const QString& uid);
+    // The list's menu asks for the sync's setup, or for an export.
+    void syncSetupWanted();
+    void exportWanted();
 
 protected:
     void showEvent(QShowEvent* event) override;

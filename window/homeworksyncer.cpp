@@ -38,6 +38,7 @@ HomeworkSyncer::HomeworkSyncer(platform::Services& services, DataFiles& files,
     debounce.setInterval(DebounceMsecs);
     connect(&debounce, &QTimer::timeout, this, &HomeworkSyncer::syncNow);
     connect(&page, &HomeworkPage::rowsEdited, this, &HomeworkSyncer::rowsEdited);
+    connect(&page, &HomeworkPage::rowDeleted, this, &HomeworkSyncer::rowDeleted);
     timekeeper.serve(Timekeeper::For::HomeworkSync,
                      {[this](const QDateTime& now) { periodMoment(now); },
                       [this](const QDateTime&) { scheduleNext(); }});
@@ -73,6 +74,15 @@ void HomeworkSyncer::rowsEdited()
 {
     if (state && !finishing)
         debounce.start();
+}
+
+// With sync on, Delete does not destroy the task: the phone shows it ticked.
+// A row that never reached the server has nothing there to mark.
+void HomeworkSyncer::rowDeleted(const QString& name, const QString& uid)
+{
+    if (!state || uid.isEmpty())
+        return;
+    setStatus(tr("“%1” deleted: it is marked done on the server at the next sync.").arg(name));
 }
 
 void HomeworkSyncer::periodMoment(const QDateTime&)
@@ -206,6 +216,7 @@ void HomeworkSyncer::applied(const core::SyncResult& result)
         return;
     }
     state = result.state;
+    tellSkipped(result.skipped);
     // What the user changed during the sync goes at the next.
     if (merged != result.rows)
         again = true;
@@ -217,6 +228,31 @@ void HomeworkSyncer::applied(const core::SyncResult& result)
     setStatus(
         tr("Synced %1")
             .arg(QLocale().toString(state->lastSynced.toLocalTime().time(), QLocale::ShortFormat)));
+}
+
+// An item that cannot be read is left alone on the server; it is named once,
+// though a sync that could not record it, or a change to the item that left it
+// unreadable, brings it up again.
+void HomeworkSyncer::tellSkipped(const QStringList& skipped)
+{
+    constexpr qsizetype NamedAtMost = 5;
+    QStringList fresh;
+    for (const QString& item : skipped) {
+        if (!toldSkipped.contains(item)) {
+            toldSkipped.insert(item);
+            fresh.append(item);
+        }
+    }
+    if (fresh.isEmpty())
+        return;
+    QStringList lines = fresh.mid(0, NamedAtMost);
+    if (fresh.size() > NamedAtMost)
+        lines.append(tr("and %n more", nullptr, int(fresh.size() - NamedAtMost)));
+    emit notice(tr("Homework sync"),
+                tr("%n items in the task list on the server cannot be read, so the sync leaves "
+                   "them as they are:",
+                   nullptr, int(fresh.size())) +
+                    QLatin1Char('\n') + lines.join(QLatin1Char('\n')));
 }
 
 void HomeworkSyncer::failed(const core::DavFailure& failure)
@@ -311,17 +347,29 @@ void HomeworkSyncer::setStatus(const QString& text)
     emit statusChanged(text);
 }
 
-void HomeworkSyncer::setUp(const core::SyncState& fresh, const QString& secret)
+std::optional<core::SyncSettings> HomeworkSyncer::settings() const
 {
+    if (!state)
+        return std::nullopt;
+    return state->settings;
+}
+
+bool HomeworkSyncer::setUp(const core::SyncState& fresh, const QString& secret)
+{
+    if (!core::WriteSyncState(statePath(), fresh))
+        return false;
     running.reset();
     dav.reset();
     state = fresh;
     password = secret;
     askedPassword = false;
     passwordRefused = false;
+    readingSecret = false;
     lastFailure.reset();
     setStatus(tr("Not synced yet"));
+    scheduleNext();
     syncNow();
+    return true;
 }
 
 void HomeworkSyncer::stop()
@@ -358,6 +406,10 @@ void HomeworkSyncer::finish(int msecs)
         const QDeadlineTimer deadline(msecs);
         QTimer poll;
         connect(&poll, &QTimer::timeout, &loop, [&] {
+            // What the user changed while the last sync ran goes too, in the
+            // time left.
+            if (!running && again && password && !deadline.hasExpired())
+                run();
             if (deadline.hasExpired() || !running)
                 loop.quit();
         });

@@ -13,6 +13,7 @@
 #include "syncstate.h"
 
 #include <QObject>
+#include <QSet>
 #include <QTimer>
 
 #include <memory>
@@ -47,9 +48,13 @@ public:
     // "Synced 10:42", or why not; empty while no sync is set up.
     QString status() const { return statusText; }
 
-    // A sync set up anew (the setup dialog): its state written, the
-    // password known for this run.
-    void setUp(const core::SyncState& fresh, const QString& password);
+    // Where the sync is set up: the server, the user and the task list.
+    std::optional<core::SyncSettings> settings() const;
+
+    // A sync set up anew (the setup dialog): writes its state and syncs,
+    // with the password known for this run; false where the state could not
+    // be written (nothing changed then).
+    bool setUp(const core::SyncState& fresh, const QString& password);
     // Stops syncing: the state and the password are forgotten.
     void stop();
 
@@ -58,15 +63,19 @@ public:
 
 signals:
     void statusChanged(const QString& status);
+    // Something the user should hear of once, beside the status line.
+    void notice(const QString& summary, const QString& body);
 
 private:
     void rowsEdited();
+    void rowDeleted(const QString& name, const QString& uid);
     void periodMoment(const QDateTime& now);
     void wantPassword();
     void run();
     void answered(const core::SyncResult& result);
     void applied(const core::SyncResult& result);
     void askAboutStop(const core::SyncResult& result);
+    void tellSkipped(const QStringList& skipped);
     void failed(const core::DavFailure& failure);
     void setStatus(const QString& text);
     void scheduleNext();
@@ -93,4 +102,6 @@ private:
     QString statusText;
     // The failure last told in the status, so each is said once.
     std::optional<core::DavFailure::Kind> lastFailure;
+    // The unreadable items told of this run, so none is named at each sync.
+    QSet<QString> toldSkipped;
 };

@@ -3,6 +3,7 @@
 #include "aboutpage.h"
 #include "alarmpage.h"
 #include "artwork.h"
+#include "homeworkexport.h"
 #include "homeworkpage.h"
 #include "homeworksyncer.h"
 #include "notespage.h"
@@ -10,6 +11,7 @@
 #include "place.h"
 #include "services.h"
 #include "studentpage.h"
+#include "syncsetupdialog.h"
 #include "tabstrip.h"
 #include "textfit.h"
 #include "timetablepage.h"
@@ -199,6 +201,30 @@ void MainWindow::buildSync()
     homeworkSyncer = new HomeworkSyncer(services, files, timekeeper, *homeworkPage);
     homeworkSyncer->setParent(this);
     connect(homeworkSyncer, &HomeworkSyncer::statusChanged, notices, &Notices::setSyncStatus);
+    connect(homeworkSyncer, &HomeworkSyncer::notice, notices, &Notices::tellAboutHomework);
+    connect(homeworkPage, &HomeworkPage::syncSetupWanted, this, &MainWindow::showSyncSetup);
+    connect(notices, &Notices::syncSetupWanted, this, &MainWindow::showSyncSetup);
+    connect(homeworkPage, &HomeworkPage::exportWanted, this, &MainWindow::exportHomework);
+    connect(notices, &Notices::exportWanted, this, &MainWindow::exportHomework);
+}
+
+// The dialog goes beside the window, which goes on meanwhile.
+void MainWindow::showSyncSetup()
+{
+    // Without a data folder the sync has no place for what it remembers.
+    if (files.folder().directory().isEmpty())
+        return;
+    if (!syncSetupDialog)
+        syncSetupDialog = new SyncSetupDialog(services, *homeworkSyncer, this);
+    syncSetupDialog->showCurrent();
+    syncSetupDialog->show();
+    syncSetupDialog->raise();
+    syncSetupDialog->activateWindow();
+}
+
+void MainWindow::exportHomework()
+{
+    ExportHomework(services, this, homeworkPage->syncRows());
 }
 
 // The page that loads and saves each data file.

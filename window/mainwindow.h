@@ -21,6 +21,7 @@ class Notices;
 class QPushButton;
 class QStackedWidget;
 class StudentPage;
+class SyncSetupDialog;
 class TabStrip;
 class TimeTablePage;
 
@@ -70,6 +71,8 @@ private:
     void buildPageKeys();
     void buildTray();
     void buildSync();
+    void showSyncSetup();
+    void exportHomework();
     struct PageSteps {
         std::function<void()> load;
         std::function<void()> save;
@@ -109,6 +112,7 @@ private:
     QPushButton* minimizeToTrayButton = nullptr;
     Notices* notices = nullptr;
     HomeworkSyncer* homeworkSyncer = nullptr;
+    SyncSetupDialog* syncSetupDialog = nullptr;
     bool saving = false;
     bool ended = false;
     bool iconThemeAsked = false;

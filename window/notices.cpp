@@ -37,10 +37,7 @@ Notices::Notices(platform::Services& services, QWidget& window, AlarmPage& alarm
         tell(Notice::MissedAlarm,
              {tr("Alarm missed"), text, false, {{Default, tr("Show Tavelin")}}});
     });
-    connect(&homeworkPage, &HomeworkPage::reminder, this,
-            [this](const QString& summary, const QString& body) {
-                tell(Notice::Homework, {summary, body, false, {{Default, tr("Show Tavelin")}}});
-            });
+    connect(&homeworkPage, &HomeworkPage::reminder, this, &Notices::tellAboutHomework);
     connect(&services, &platform::Services::notificationAction, this, &Notices::noticeAction);
     connect(&services, &platform::Services::notificationUnsent, this, &Notices::noticeUnsent);
 }
@@ -72,6 +69,12 @@ void Notices::buildIcon()
     trayStop->setObjectName(QStringLiteral("trayStop"));
     trayStop->setVisible(false);
     connect(trayStop, &QAction::triggered, &alarmPage, &AlarmPage::stopRinging);
+    QAction* syncSetup = trayMenu->addAction(tr("Sync homework…"));
+    syncSetup->setObjectName(QStringLiteral("traySyncSetup"));
+    connect(syncSetup, &QAction::triggered, this, &Notices::syncSetupWanted);
+    QAction* exportAll = trayMenu->addAction(tr("Export homework…"));
+    exportAll->setObjectName(QStringLiteral("trayExport"));
+    connect(exportAll, &QAction::triggered, this, &Notices::exportWanted);
     QAction* quit = trayMenu->addAction(tr("Quit"));
     quit->setObjectName(QStringLiteral("trayQuit"));
     connect(quit, &QAction::triggered, this, &Notices::quitWanted);
@@ -210,6 +213,11 @@ void Notices::alarmRang()
 bool Notices::userSeesWindow() const
 {
     return window.isVisible() && !window.isMinimized() && window.isActiveWindow();
+}
+
+void Notices::tellAboutHomework(const QString& summary, const QString& body)
+{
+    tell(Notice::Homework, {summary, body, false, {{Default, tr("Show Tavelin")}}});
 }
 
 void Notices::tell(Notice notice, const platform::Notification& notification)

@@ -48,6 +48,8 @@ public:
     void endRun();
     // The homework sync's status, under the name in the icon's tooltip.
     void setSyncStatus(const QString& status);
+    // A notification about the homework; a click shows its page.
+    void tellAboutHomework(const QString& summary, const QString& body);
     // The user closes the program with an alarm armed that no later start
     // arms again: told, as the program goes, that it will not ring.
     void tellAlarmsEndWithRun();
@@ -62,6 +64,9 @@ signals:
     // An alarm rang that no notification can tell of: the window itself
     // must come forward.
     void alarmUntold();
+    // "Sync homework..." and "Export homework..." in the icon's menu.
+    void syncSetupWanted();
+    void exportWanted();
     // "Quit" in the icon's menu: exactly what closing the window does.
     void quitWanted();
 

@@ -465,3 +465,37 @@ hear_ring() {
   wait "$2" 2>/dev/null || true
   rang_in_its_second "$1" || fail "not on time"
 }
+
+# --- the homework sync ----------------------------------------------------------
+
+# start_radicale: a Radicale of the test's own on a free port of this
+# computer (tests/sync/harness.py), its address in RADICALE_URL; HARNESS
+# also plays the phone ("add URL PATH NAME", "open URL PATH").
+HARNESS="$E2E/../sync/harness.py"
+start_radicale() {
+  "$py" -c 'import radicale, icalendar' 2>/dev/null ||
+    { echo "SKIP: radicale or python3-icalendar not installed"; exit 77; }
+  "$py" "$HARNESS" serve "$WORK/radicale" "$WORK/radicale.url" >"$WORK/radicale.log" 2>&1 &
+  XPIDS+=($!)
+  poll 30 test -s "$WORK/radicale.url" || { cat "$WORK/radicale.log"; fail "Radicale did not start"; }
+  RADICALE_URL=$(head -n1 "$WORK/radicale.url")
+}
+
+# type_password PASSWORD: into the program's password box, which it shows
+# where the desktop has no secret store (the private bus has none); the box
+# has the program's name as its title, but not the window's size.
+find_password_box() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '^Tavelin$' 2>/dev/null || true); do
+    xwininfo -id "$id" | grep -q 'Width: 553' || { echo "$id"; return 0; }
+  done
+  return 1
+}
+type_password() {
+  local box
+  box=$(poll 30 find_password_box) || fail "no password box"
+  xdotool windowactivate --sync "$box" 2>/dev/null || true
+  xdotool type --delay 20 "$1"
+  xdotool key Return
+  wait_off_screen "$box" || fail "the password box stayed"
+}

@@ -124,7 +124,7 @@ wait_tooltip "$item" "$(printf 'Tavelin Organizer | QERN\nAlarm 1 is armed and r
   "$(ring_day $((alarm1 + 86400)))" "$(date -d "@$alarm1" +%H:%M:%S)")" ||
   fail "tomorrow's alarm 1 is not armed: $(item_call tooltip "$item")"
 menu=$(item_call menu "$item")
-[ "$(echo "$menu" | cut -f1 | sed 's/^Stop — .*/Stop/' | tr '\n' '|')" = "Show Tavelin|Snooze|Stop|Quit|" ] ||
+[ "$(echo "$menu" | cut -f1 | sed 's/^Stop — .*/Stop/' | tr '\n' '|')" = "Show Tavelin|Snooze|Stop|Sync homework…|Export homework…|Quit|" ] ||
   fail "menu: $menu"
 item_call click "$item" Quit
 code=0

@@ -139,6 +139,13 @@ public:
             return std::nullopt;
         return answer;
     }
+    // A save dialog answers from the same script; it records the path it
+    // proposed in dialogFolders.
+    std::optional<QString> chooseFileToSave(QWidget* parent, const QString& filter,
+                                            const QString& suggested) override
+    {
+        return chooseFileToOpen(parent, filter, suggested);
+    }
     QString standardFolder(platform::StandardFolder kind) override
     {
         switch (kind) {
@@ -297,6 +304,13 @@ public:
         davClients.append(QStringList{url.toString(), user, password,
                                       plainHttp ? QStringLiteral("plain") : QStringLiteral("tls")}
                               .join(QLatin1Char(' ')));
+        // As the real client: plain HTTP to another computer only where the
+        // user accepted it.
+        const bool local =
+            url.host() == QLatin1String("localhost") || url.host() == QLatin1String("127.0.0.1");
+        if (url.scheme() == QLatin1String("http") && !local && !plainHttp)
+            return std::make_unique<MemoryDavClient>(
+                davServer, core::DavFailure{core::DavFailure::PlainHttp, QString()});
         return std::make_unique<MemoryDavClient>(davServer);
     }
     void readSecret(const QString& key,

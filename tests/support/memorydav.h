@@ -41,6 +41,9 @@ public:
     std::optional<core::DavFailure> failEverything;
     // Requests are taken and never answered: a server that hangs.
     bool silent = false;
+    // Writes wait unanswered until release(): a write in flight.
+    bool holdPuts = false;
+    QList<std::function<void()>> held;
     int puts = 0;
     int requests = 0;
 
@@ -91,6 +94,10 @@ public:
     void put(const QString& href, const QByteArray& item, const QString& ifMatch,
              core::DavAnswer<QString> done) override
     {
+        if (holdPuts) {
+            held.append([this, href, item, ifMatch, done] { put(href, item, ifMatch, done); });
+            return;
+        }
         if (refused(done))
             return;
         ++puts;
@@ -112,6 +119,14 @@ public:
         later(done, etag);
     }
     core::DavTraffic traffic() const override { return {}; }
+
+    // The writes held are made and answered; later ones go through at once.
+    void release()
+    {
+        holdPuts = false;
+        for (const std::function<void()>& put : std::exchange(held, {}))
+            put();
+    }
 
     // name=due, for the tasks still to do, sorted.
     QStringList open() const
@@ -151,37 +166,57 @@ private:
 };
 
 // A client of one MemoryDav, as the platform hands out one per sync; the
-// server outlives it.
+// server outlives it. A client made with a refusal (plain HTTP not
+// accepted) answers every request with it.
 class MemoryDavClient : public core::CalDav
 {
 public:
-    explicit MemoryDavClient(std::shared_ptr<MemoryDav> server) : server(std::move(server)) {}
+    explicit MemoryDavClient(std::shared_ptr<MemoryDav> server,
+                             std::optional<core::DavFailure> refusal = std::nullopt)
+        : server(std::move(server)), refusal(std::move(refusal))
+    {
+    }
     void discover(core::DavAnswer<core::DavDiscovery> done) override
     {
-        server->discover(std::move(done));
+        if (!refused(done))
+            server->discover(std::move(done));
     }
     void makeCalendar(const QUrl& home, const QString& name,
                       core::DavAnswer<core::DavCalendar> done) override
     {
-        server->makeCalendar(home, name, std::move(done));
+        if (!refused(done))
+            server->makeCalendar(home, name, std::move(done));
     }
     void list(const QUrl& collection, bool syncCollection, const QString& token,
               core::DavAnswer<core::DavListing> done) override
     {
-        server->list(collection, syncCollection, token, std::move(done));
+        if (!refused(done))
+            server->list(collection, syncCollection, token, std::move(done));
     }
     void fetch(const QUrl& collection, const QStringList& hrefs,
                core::DavAnswer<QList<core::DavItem>> done) override
     {
-        server->fetch(collection, hrefs, std::move(done));
+        if (!refused(done))
+            server->fetch(collection, hrefs, std::move(done));
     }
     void put(const QString& href, const QByteArray& item, const QString& ifMatch,
              core::DavAnswer<QString> done) override
     {
-        server->put(href, item, ifMatch, std::move(done));
+        if (!refused(done))
+            server->put(href, item, ifMatch, std::move(done));
     }
     core::DavTraffic traffic() const override { return {}; }
 
 private:
+    template <typename T> bool refused(const core::DavAnswer<T>& done) const
+    {
+        if (!refusal)
+            return false;
+        const core::Expected<T, core::DavFailure> answer{*refusal};
+        QTimer::singleShot(0, [done, answer] { done(answer); });
+        return true;
+    }
+
     std::shared_ptr<MemoryDav> server;
+    std::optional<core::DavFailure> refusal;
 };

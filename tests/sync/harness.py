@@ -371,3 +371,38 @@ def world():
             print("work kept in " + work)
         else:
             shutil.rmtree(work, ignore_errors=True)
+
+
+def main(arguments):
+    """For the real-window tests in shell:
+
+        harness.py serve FOLDER READY  a Radicale until SIGTERM; its address in READY
+        harness.py add URL PATH NAME   the phone adds a task due in a week
+        harness.py open URL PATH       the names of the tasks still to do, one a line"""
+    import datetime
+    command = arguments[0] if arguments else ""
+    if command == "serve" and len(arguments) == 3:
+        server = Radicale(arguments[1])
+        server.start()
+        signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
+        try:
+            with open(arguments[2] + ".tmp", "w") as f:
+                f.write(server.url + "\n")
+            os.replace(arguments[2] + ".tmp", arguments[2])
+            while True:
+                time.sleep(3600)
+        finally:
+            server.stop()
+    elif command == "add" and len(arguments) == 4:
+        due = utc_now().replace(microsecond=0) + datetime.timedelta(days=7)
+        Phone(arguments[1], arguments[2]).add(arguments[3], due)
+    elif command == "open" and len(arguments) == 3:
+        for summary, _ in Phone(arguments[1], arguments[2]).open_tasks():
+            print(summary)
+    else:
+        print(main.__doc__, file=sys.stderr)
+        sys.exit(2)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
