@@ -97,7 +97,7 @@ both_armed="Alarms 1 and 2 are armed; alarm 2 rings next, $(ring_day "$alarm2") 
 wait_tooltip "$item" "$(printf 'Tavelin Organizer | QERN\n%s' "$both_armed")" ||
   fail "after Stop the tooltip reads: $(item_call tooltip "$item")"
 # The tray reads the menu anew; the program updates it from its event loop.
-snooze_hidden() { item_call menu "$item" | grep -qx "$(printf 'Snooze\thidden')"; }
+snooze_hidden() { grep -qx "$(printf 'Snooze\thidden')" <<<"$(item_call menu "$item")"; }
 poll 10 snooze_hidden || fail "Snooze still offered after Stop: $(item_call menu "$item")"
 
 ring2=$(wait_call $((alarm2 - $(date +%s) + 30)) 'c["call"] == "Notify" and c["summary"].startswith("Alarm 2")') ||
