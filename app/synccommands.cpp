@@ -140,15 +140,6 @@ bool WriteHomework(platform::SystemServices& services, const Folder& folder,
     return false;
 }
 
-QStringList TextsOf(const QList<core::LocalRow>& rows)
-{
-    QStringList texts;
-    texts.reserve(rows.size());
-    for (const core::LocalRow& row : rows)
-        texts.append(row.text);
-    return texts;
-}
-
 bool WriteState(const Folder& folder, const core::SyncState& state)
 {
     const QString path = folder.folder.path(core::DataFile::HomeworkSync);
@@ -311,7 +302,7 @@ int SyncNow(const CommandLine& command, platform::SystemServices& services)
     // written it.
     QStringList onDisk = *texts;
     const auto keep = [&](const QList<core::LocalRow>& kept, const core::SyncState& pending) {
-        const QStringList now = TextsOf(kept);
+        const QStringList now = core::RowTexts(kept);
         if (now != onDisk && !WriteHomework(services, *folder, now))
             return false;
         onDisk = now;
@@ -334,7 +325,7 @@ int SyncNow(const CommandLine& command, platform::SystemServices& services)
     case core::SyncResult::Outcome::Partly:
         break;
     }
-    const QStringList after = TextsOf(result.rows);
+    const QStringList after = core::RowTexts(result.rows);
     // The state only ever follows hw.dat: a state that knew rows hw.dat
     // does not hold would have their tasks completed at the next sync.
     if (after != onDisk && !WriteHomework(services, *folder, after))

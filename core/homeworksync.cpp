@@ -588,6 +588,15 @@ void SettleWrite(SyncState& state, const SyncWrite& write, const std::optional<Q
     }
 }
 
+QStringList RowTexts(const QList<LocalRow>& rows)
+{
+    QStringList texts;
+    texts.reserve(rows.size());
+    for (const LocalRow& row : rows)
+        texts.append(row.text);
+    return texts;
+}
+
 SyncState StateBeforeWrites(const SyncPlan& plan)
 {
     SyncState state = plan.state;

@@ -46,6 +46,9 @@ struct LocalRow {
     bool operator==(const LocalRow& other) const { return uid == other.uid && text == other.text; }
 };
 
+// The rows' lines, as hw.dat holds them.
+QStringList RowTexts(const QList<LocalRow>& rows);
+
 // The tasks the rows of hw.dat are: a row whose line is the one last agreed
 // for a task is that task, identical lines taken in turn. A row changed
 // since (by hand, or by an older copy of the program) is the task that stood

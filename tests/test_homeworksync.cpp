@@ -68,9 +68,7 @@ struct Side {
             qFatal("the sync never answered");
         if (result->outcome == SyncResult::Outcome::Synced ||
             result->outcome == SyncResult::Outcome::Partly) {
-            rows.clear();
-            for (const LocalRow& row : result->rows)
-                rows.append(row.text);
+            rows = RowTexts(result->rows);
             state = result->state;
         }
         return *result;
@@ -609,10 +607,7 @@ void TestHomeworkSync::cutOffWhileCreating()
                             {Now, QStringLiteral(" (conflict)"), false});
         killed.start([](const SyncResult&) { QFAIL("a held sync answered"); },
                      [&](const QList<LocalRow>& keptRows, const SyncState& state) {
-                         QStringList texts;
-                         for (const LocalRow& row : keptRows)
-                             texts.append(row.text);
-                         kept = {texts, state};
+                         kept = {RowTexts(keptRows), state};
                          return true;
                      });
         QVERIFY(QTest::qWaitFor([&] { return late.size() == 3; }, 10000));

@@ -1330,6 +1330,11 @@ Es wurde nichts gelesen oder geschrieben; Tavelin wird jetzt beendet.</translati
         <source>The server answered with an error.</source>
         <translation>Der Server hat mit einem Fehler geantwortet.</translation>
     </message>
+    <message>
+        <source>https://cloud.example.org</source>
+        <extracomment>An example of a server&apos;s address, shown in the empty field; keep a domain reserved for examples (example.org).</extracomment>
+        <translation>https://cloud.example.org</translation>
+    </message>
 </context>
 <context>
     <name>SyncState</name>

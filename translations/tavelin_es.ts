@@ -1330,6 +1330,11 @@ No se ha leído ni escrito nada, y Tavelin se cerrará ahora.</translation>
         <source>The server answered with an error.</source>
         <translation>El servidor respondió con un error.</translation>
     </message>
+    <message>
+        <source>https://cloud.example.org</source>
+        <extracomment>An example of a server&apos;s address, shown in the empty field; keep a domain reserved for examples (example.org).</extracomment>
+        <translation>https://cloud.example.org</translation>
+    </message>
 </context>
 <context>
     <name>SyncState</name>

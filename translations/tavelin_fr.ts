@@ -1330,6 +1330,11 @@ Rien n&apos;a été lu ni écrit, et Tavelin va maintenant se fermer.</translati
         <source>The server answered with an error.</source>
         <translation>Le serveur a répondu par une erreur.</translation>
     </message>
+    <message>
+        <source>https://cloud.example.org</source>
+        <extracomment>An example of a server&apos;s address, shown in the empty field; keep a domain reserved for examples (example.org).</extracomment>
+        <translation>https://cloud.example.org</translation>
+    </message>
 </context>
 <context>
     <name>SyncState</name>

@@ -19,15 +19,6 @@ namespace
 constexpr int DebounceMsecs = 5000;
 // While the program runs, the server's changes are looked for this often.
 constexpr qint64 PeriodMsecs = qint64(15) * 60 * 1000;
-
-QStringList Texts(const QList<core::LocalRow>& rows)
-{
-    QStringList texts;
-    texts.reserve(rows.size());
-    for (const core::LocalRow& row : rows)
-        texts.append(row.text);
-    return texts;
-}
 } // namespace
 
 HomeworkSyncer::HomeworkSyncer(platform::Services& services, DataFiles& files,
@@ -61,7 +52,7 @@ void HomeworkSyncer::start()
     if (!read.state)
         return;
     state = read.state;
-    page.applySyncedRows(core::MatchRows(Texts(page.syncRows()), state->tasks));
+    page.applySyncedRows(core::MatchRows(core::RowTexts(page.syncRows()), state->tasks));
     setStatus(state->lastSynced.isValid()
                   ? tr("Synced %1")
                         .arg(QLocale().toString(state->lastSynced.toLocalTime().time(),
@@ -209,7 +200,7 @@ void HomeworkSyncer::applied(const core::SyncResult& result)
     page.applySyncedRows(merged);
     // The state never runs ahead of hw.dat: a task it names as agreed must be
     // a row on disk, or the next start would take it as deleted here.
-    if (!files.saveText(core::DataFile::Homework, core::HomeworkFileText(Texts(merged))))
+    if (!files.saveText(core::DataFile::Homework, core::HomeworkFileText(core::RowTexts(merged))))
         return;
     if (!core::WriteSyncState(statePath(), result.state)) {
         setStatus(tr("Not synced: %1 cannot be written").arg(core::DataFile::HomeworkSync));

@@ -58,7 +58,9 @@ void SyncSetupDialog::buildForm()
 
     address = new QLineEdit(form);
     address->setObjectName(QStringLiteral("address"));
-    address->setPlaceholderText(QStringLiteral("https://cloud.example.org"));
+    //: An example of a server's address, shown in the empty field; keep a
+    //: domain reserved for examples (example.org).
+    address->setPlaceholderText(tr("https://cloud.example.org"));
     address->setAccessibleName(tr("Server address"));
     layout->addRow(tr("&Server address:"), address);
     user = new QLineEdit(form);
