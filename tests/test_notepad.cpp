@@ -330,6 +330,7 @@ void TestNotepad::findBarByKeyboard()
     QVERIFY(!bar->isVisible());
     QTest::keyClick(notes, Qt::Key_F, Qt::ControlModifier);
     QTest::keyClicks(QApplication::focusWidget(), "two");
+    QVERIFY(bar->findChild<QLineEdit*>("findText")->isClearButtonEnabled());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!bar->isVisible());
     QCOMPARE(QApplication::focusWidget(), notes);

@@ -23,7 +23,6 @@ FindBar::FindBar(QPlainTextEdit* editor, QWidget* parent)
     findLabel->setBuddy(text);
     text->setObjectName(QStringLiteral("findText"));
     text->setAccessibleName(tr("Text to find"));
-    text->setClearButtonEnabled(true);
     previous->setObjectName(QStringLiteral("findPrevious"));
     previous->setToolTip(tr("Find the previous match (Shift+F3)"));
     next->setObjectName(QStringLiteral("findNext"));
@@ -81,6 +80,11 @@ void FindBar::open()
     if (!selected.isEmpty() && !selected.contains(QChar::ParagraphSeparator))
         text->setText(selected);
     const bool wasHidden = isHidden();
+    // The clear button's icon comes from the desktop's icon theme, whose
+    // folders Qt reads whole the first time: a quarter of the window's start.
+    // The bar starts hidden, so the button is made when it is first needed.
+    if (!text->isClearButtonEnabled())
+        text->setClearButtonEnabled(true);
     show();
     raise();
     text->setFocus(Qt::ShortcutFocusReason);
