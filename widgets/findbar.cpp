@@ -83,8 +83,7 @@ void FindBar::open()
     // The clear button's icon comes from the desktop's icon theme, whose
     // folders Qt reads whole the first time: a quarter of the window's start.
     // The bar starts hidden, so the button is made when it is first needed.
-    if (!text->isClearButtonEnabled())
-        text->setClearButtonEnabled(true);
+    text->setClearButtonEnabled(true);
     show();
     raise();
     text->setFocus(Qt::ShortcutFocusReason);
