@@ -73,6 +73,11 @@ std::vector<RingAt> LookingEverySecond(const Timeline& timeline)
     qint64 previous = -1;
     AlarmSlot alarmSlots[2];
     Ringing ringing;
+    // TimeText's own reading of the format, once: the format is the same on
+    // every second, and reading it a few million times was most of the
+    // week's time under the sanitizers.
+    const QLocale locale = QLocale::system();
+    const QString format = LongTimeFormat(locale);
     for (int r = 0; r < timeline.seconds; ++r) {
         if (auto step = timeline.clockSteps.find(r); step != timeline.clockSteps.end())
             offset += step->second;
@@ -82,7 +87,7 @@ std::vector<RingAt> LookingEverySecond(const Timeline& timeline)
         QList<ClockSecond> clock;
         for (qint64 second : SecondsToCompare(previous, now)) {
             const QDateTime local = QDateTime::fromSecsSinceEpoch(second);
-            clock.append({TimeText(local.time()), local.date().dayOfWeek()});
+            clock.append({locale.toString(local.time(), format), local.date().dayOfWeek()});
         }
         previous = now;
         if (!clock.isEmpty()) {
