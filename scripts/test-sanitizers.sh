@@ -32,4 +32,5 @@ export ASAN_OPTIONS=halt_on_error=1:print_stacktrace=1:detect_leaks=1:abort_on_e
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
 cd "$build"
-ctest --output-on-failure -j"$(nproc)" -LE realclock "$@"
+# Twice as many tests as cores, as scripts/test.sh runs them.
+ctest --output-on-failure -j"$(( $(nproc) * 2 ))" -LE realclock "$@"

@@ -7,4 +7,6 @@ bash scripts/setup.sh --tests
 cmake --preset dev >/dev/null
 cmake --build build -j"$(nproc)"
 cd build
-ctest --output-on-failure -j"$(nproc)"
+# Twice as many tests as cores: most of them wait on windows, buses and
+# clocks, and with one per core the suite left half the machine idle.
+ctest --output-on-failure -j"$(( $(nproc) * 2 ))"
