@@ -4,8 +4,9 @@
 # end-to-end tests, the real-window tests included, against that build. Any
 # memory error, undefined behaviour or leak fails the run. Only third-party
 # libraries are ever suppressed (scripts/lsan.supp). The tests that wait on
-# the wall clock (label realclock) check timing, not memory: the plain suite
-# runs them.
+# the wall clock (label realclock) check timing, not memory, and the
+# package's checks (label package) run none of the program's code: the plain
+# suite runs them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -33,4 +34,4 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
 cd "$build"
 # Twice as many tests as cores, as scripts/test.sh runs them.
-ctest --output-on-failure -j"$(( $(nproc) * 2 ))" -LE realclock "$@"
+ctest --output-on-failure -j"$(( $(nproc) * 2 ))" -LE 'realclock|package' "$@"
