@@ -74,8 +74,8 @@ std::vector<RingAt> LookingEverySecond(const Timeline& timeline)
     AlarmSlot alarmSlots[2];
     Ringing ringing;
     // TimeText's own reading of the format, once: the format is the same on
-    // every second, and reading it a few million times was most of the
-    // week's time under the sanitizers.
+    // every second, and reading it a few million times was a third of the
+    // week's time.
     const QLocale locale = QLocale::system();
     const QString format = LongTimeFormat(locale);
     for (int r = 0; r < timeline.seconds; ++r) {
